@@ -1,0 +1,11 @@
+# One warning list and the numeric flags, applied PRIVATE to our own targets only.
+# The numeric flags keep every shown digit identical on every machine: no fused
+# multiply-add contraction, no value-changing optimisations, no host-specific code.
+function(kvintra_target_defaults target)
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wconversion -Wsign-conversion
+        -ffp-contract=off -fno-fast-math)
+    if(KVINTRA_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()

@@ -1,0 +1,18 @@
+#pragma once
+// The probability of exactly j correct picks, j = 0 … 14, for independent matches with the
+// given hit percentages (a Poisson binomial distribution).
+//
+// The matches at 0 % are set aside; for the others the probability of j correct picks is
+// the product of all hit probabilities times the (N - j)-th elementary symmetric sum of the
+// miss/hit odds ratios, summed by enumerating every subset. The order of every
+// multiplication and addition is fixed, because inputs whose exact percentages fall on a
+// rounding tie (1/32 = 3.125 %) show different digits under any other order.
+
+#include "calc/Types.h"
+
+namespace kvintra {
+
+// Precondition: every entry is a whole number from 0 to 100.
+Distribution ComputeDistribution(const MatchPercentages& percentages);
+
+}  // namespace kvintra

@@ -1,0 +1,128 @@
+#include "calc/RunCalculation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+namespace kvintra {
+namespace {
+
+FieldTexts DefaultTexts() {
+    FieldTexts texts;
+    texts.fill("50");
+    texts[13] = "0";
+    return texts;
+}
+
+ResultTexts Accepted(const FieldTexts& texts, std::string_view separator = ",") {
+    const CalculationOutcome outcome = RunCalculation(texts, separator);
+    const auto* accepted = std::get_if<ResultTexts>(&outcome);
+    EXPECT_NE(accepted, nullptr);
+    return accepted ? *accepted : ResultTexts{};
+}
+
+bool Rejected(const FieldTexts& texts) {
+    const CalculationOutcome outcome = RunCalculation(texts, ",");
+    const auto* rejection = std::get_if<Rejection>(&outcome);
+    return rejection != nullptr && rejection->message == "Felaktig inmatning";
+}
+
+TEST(RunCalculation, DefaultCouponWithComma) {
+    const ResultTexts expected = {"0",     "0,01",  "0,16", "0,95", "3,49",  "8,73",
+                                  "15,71", "20,95", "20,95", "15,71", "8,73", "3,49",
+                                  "0,95",  "0,16",  "0,01", "100",   "Mv = 6,5"};
+    EXPECT_EQ(Accepted(DefaultTexts()), expected);
+}
+
+TEST(RunCalculation, DefaultCouponWithPoint) {
+    const ResultTexts texts = Accepted(DefaultTexts(), ".");
+    EXPECT_EQ(texts[RowText(7)], "20.95");
+    EXPECT_EQ(texts[RowText(13)], "0.01");
+    EXPECT_EQ(texts[kSumText], "100");
+    EXPECT_EQ(texts[kMeanText], "Mv = 6.5");
+}
+
+TEST(RunCalculation, MultiByteSeparator) {
+    const ResultTexts texts = Accepted(DefaultTexts(), "\u066B");
+    EXPECT_EQ(texts[RowText(6)], "20\u066B95");
+    EXPECT_EQ(texts[kMeanText], "Mv = 6\u066B5");
+}
+
+TEST(RunCalculation, ExactTiesRoundToEven) {
+    // Five even matches: 1/32 = 3.125 % and 5/32 = 15.625 %, both exactly on a tie.
+    FieldTexts texts;
+    texts.fill("0");
+    for (int i = 0; i < 5; ++i) texts[static_cast<std::size_t>(i)] = "50";
+    const ResultTexts shown = Accepted(texts);
+    EXPECT_EQ(shown[RowText(0)], "3,12");
+    EXPECT_EQ(shown[RowText(1)], "15,62");
+    EXPECT_EQ(shown[RowText(2)], "31,25");
+    EXPECT_EQ(shown[RowText(3)], "31,25");
+    EXPECT_EQ(shown[RowText(4)], "15,62");
+    EXPECT_EQ(shown[RowText(5)], "3,12");
+    EXPECT_EQ(shown[RowText(6)], "0");
+    EXPECT_EQ(shown[kSumText], "100");
+    EXPECT_EQ(shown[kMeanText], "Mv = 2,5");
+}
+
+TEST(RunCalculation, RejectsWholeInputOnAnyBadField) {
+    struct Case {
+        std::size_t field;
+        const char* text;
+    };
+    const Case cases[] = {{0, "abc"}, {4, "200"}, {13, "101"}, {6, "-1"}, {2, ""},
+                          {9, "50 "}, {0, "5O"},  {13, "$65"}, {7, "1e2"}};
+    for (const Case& c : cases) {
+        FieldTexts texts = DefaultTexts();
+        texts[c.field] = c.text;
+        EXPECT_TRUE(Rejected(texts)) << "Edit" << c.field + 1 << " = \"" << c.text << '"';
+    }
+}
+
+TEST(RunCalculation, ManyBadFieldsGiveOneRejection) {
+    FieldTexts texts = DefaultTexts();
+    texts[0] = "abc";
+    texts[4] = "200";
+    texts[8] = "-7";
+    EXPECT_TRUE(Rejected(texts));
+}
+
+TEST(ReadPercentages, StopsAtFirstUnreadableTextButRangeTestsAll) {
+    // A hit on the first unreadable text; range errors are found wherever they stand.
+    FieldTexts texts = DefaultTexts();
+    texts[13] = "101";
+    EXPECT_FALSE(ReadPercentages(texts).has_value());
+    texts[13] = "100";
+    texts[0] = "-0";
+    texts[1] = "$64";
+    texts[2] = "  007";
+    const auto values = ReadPercentages(texts);
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ((*values)[0], 0.0);
+    EXPECT_EQ((*values)[1], 100.0);
+    EXPECT_EQ((*values)[2], 7.0);
+    EXPECT_EQ((*values)[13], 100.0);
+}
+
+TEST(RunCalculation, AcceptsBoundsAndHexSpellings) {
+    FieldTexts texts = DefaultTexts();
+    texts[0] = "$64";
+    texts[1] = "0";
+    texts[2] = "100";
+    texts[3] = "x32";
+    const ResultTexts shown = Accepted(texts);
+    EXPECT_EQ(shown[kSumText], "100");
+    EXPECT_EQ(shown[RowText(14)], "0");  // Edit2 is 0: all fourteen cannot come in
+}
+
+TEST(RunCalculation, SameTextsSameResult) {
+    FieldTexts texts = DefaultTexts();
+    texts[2] = "60";
+    EXPECT_EQ(RunCalculation(texts, ","), RunCalculation(texts, ","));
+    EXPECT_EQ(Accepted(texts)[kMeanText], "Mv = 6,6");
+    EXPECT_EQ(Accepted(texts)[RowText(13)], "0,01");
+}
+
+}  // namespace
+}  // namespace kvintra
