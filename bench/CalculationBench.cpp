@@ -1,0 +1,77 @@
+// RunCalculation on a full coupon beside two yardsticks: the naive enumeration that
+// multiplies out every subset afresh, and a bare loop with one multiply and one add for
+// each of the 2^14 - 2 subsets, which is the least any subset enumeration can cost.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+
+#include "calc/RunCalculation.h"
+
+namespace {
+
+constexpr std::size_t kMatches = 14;
+constexpr std::size_t kSubsets = (std::size_t{1} << kMatches) - 2;
+
+kvintra::FieldTexts FullCoupon() {
+    return {"45", "52", "38", "61", "70", "29", "55", "48", "66", "33", "57", "41", "63", "50"};
+}
+
+std::array<double, kMatches> Ratios() {
+    std::array<double, kMatches> r{};
+    const auto texts = FullCoupon();
+    for (std::size_t i = 0; i < kMatches; ++i) {
+        const double p = (static_cast<double>(texts[i][0] - '0') * 10 + (texts[i][1] - '0')) / 100;
+        r[i] = (1 - p) / p;
+    }
+    return r;
+}
+
+void BM_RunCalculation(benchmark::State& state) {
+    const auto texts = FullCoupon();
+    for (auto _ : state) {
+        auto outcome = kvintra::RunCalculation(texts, ",");
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(BM_RunCalculation);
+
+// Every subset's product recomputed from its members, left to right.
+void BM_NaiveEnumeration(benchmark::State& state) {
+    auto r = Ratios();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(r);
+        std::array<double, kMatches + 1> sums{};
+        for (std::size_t mask = 1; mask + 1 < (std::size_t{1} << kMatches); ++mask) {
+            double product = 1.0;
+            std::size_t size = 0;
+            for (std::size_t i = 0; i < kMatches; ++i) {
+                if (mask & (std::size_t{1} << i)) {
+                    product *= r[i];
+                    ++size;
+                }
+            }
+            sums[size] += product;
+        }
+        benchmark::DoNotOptimize(sums);
+    }
+}
+BENCHMARK(BM_NaiveEnumeration);
+
+void BM_BareLoop(benchmark::State& state) {
+    std::array<double, 16> r{};
+    const auto ratios = Ratios();
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = ratios[i % kMatches];
+    double scale = 0.5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(r);
+        benchmark::DoNotOptimize(scale);
+        double sum = 0.0;
+        for (std::size_t i = 0; i < kSubsets; ++i) sum += r[i & 15] * scale;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_BareLoop);
+
+}  // namespace
