@@ -1,0 +1,197 @@
+#include "ui/Unit1.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <climits>
+#include <variant>
+
+#include "calc/RunCalculation.h"
+#include "ui/Form1Layout.h"
+#include "ui/HelpText.h"
+#include "ui/WindowFonts.h"
+
+namespace {
+
+namespace layout = kvintra::layout;
+
+bool IsEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+QLabel* MakeLabel(QWidget* parent, const layout::LabelSpec& spec) {
+    auto* label = new QLabel(spec.text, parent);
+    label->setObjectName(spec.name);
+    label->setGeometry(spec.geometry);
+    label->setAlignment(spec.alignment | Qt::AlignTop);
+    return label;
+}
+
+// Left-aligned labels size themselves to their text: where the font on this machine is wider
+// than the one the layout was measured with, they grow to the right instead of clipping.
+void FitWidthToText(QLabel* label) {
+    const int needed = label->sizeHint().width();
+    if (needed > label->width()) label->resize(needed, label->height());
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+    kvintra::RegisterWindowFonts();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(layout::kTitle);
+    setFixedSize(layout::kClientSize);
+
+    QFont windowFont(kvintra::kWindowFontFamily);
+    windowFont.setPixelSize(kvintra::kWindowFontPixels);
+    setFont(windowFont);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, layout::kCream);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    BuildControls();
+    ReadDecimalSeparator();
+}
+
+void TForm1::BuildControls() {
+    for (std::size_t row = 0; row < layout::kMatches; ++row) {
+        FitWidthToText(MakeLabel(this, layout::MatchLabel(row)));
+        auto* edit = new QLineEdit(layout::EditInitialText(row), this);
+        edit->setObjectName(layout::EditName(row));
+        edit->setGeometry(layout::EditGeometry(row));
+        edit->setMaxLength(INT_MAX);  // a field takes text of any length
+        edit->installEventFilter(this);
+        Edit[row] = edit;
+    }
+
+    for (std::size_t row = 0; row < layout::kResultRows; ++row) {
+        const std::size_t correct = layout::kResultRows - 1 - row;
+        MakeLabel(this, layout::CountLabel(row));
+        LR[correct] = MakeLabel(this, {layout::ResultLabelName(correct), QString(),
+                                       layout::ResultGeometry(row), Qt::AlignRight});
+    }
+    for (const auto& header : layout::Headers()) FitWidthToText(MakeLabel(this, header));
+    Label20 = MakeLabel(this, layout::SumLabel());
+    LMv = MakeLabel(this, layout::MeanLabel());
+
+    for (const auto& line : layout::GridLines()) {
+        auto* shape = new QWidget(this);
+        shape->setObjectName(line.name);
+        shape->setGeometry(line.geometry);
+        QPalette black = shape->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        shape->setPalette(black);
+        shape->setAutoFillBackground(true);
+    }
+
+    Button1 = new QPushButton(layout::kButtonText, this);
+    Button1->setObjectName(layout::kButtonName);
+    Button1->setGeometry(layout::kButtonGeometry);
+    Button1->installEventFilter(this);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(layout::kMemoName);
+    Memo1->setGeometry(layout::kMemoGeometry);
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setPlainText(kvintra::HelpTextLines().join(QLatin1Char('\n')));
+
+    QFont creditFont(kvintra::kCreditFontFamily);
+    creditFont.setPixelSize(kvintra::kWindowFontPixels);
+    for (const auto& credit : layout::Credits()) {
+        QLabel* label = MakeLabel(this, credit);
+        label->setFont(creditFont);
+        FitWidthToText(label);
+    }
+
+    QWidget* previous = Edit[0];
+    for (std::size_t i = 1; i < Edit.size(); ++i) {
+        setTabOrder(previous, Edit[i]);
+        previous = Edit[i];
+    }
+    setTabOrder(previous, Button1);
+    setTabOrder(Button1, Memo1);
+}
+
+void TForm1::CenterOnScreen() {
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(where->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void TForm1::Button1Click() {
+    kvintra::FieldTexts texts;
+    for (std::size_t i = 0; i < Edit.size(); ++i) texts[i] = Edit[i]->text().toStdString();
+
+    const auto outcome = kvintra::RunCalculation(texts, decimalSeparator_.toStdString());
+    if (const auto* rejection = std::get_if<kvintra::Rejection>(&outcome)) {
+        QMessageBox box(QMessageBox::Warning, layout::kTitle,
+                        QString::fromStdString(rejection->message), QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+
+    const auto& shown = std::get<kvintra::ResultTexts>(outcome);
+    for (std::size_t correct = LR.size(); correct-- > 0;) {
+        LR[correct]->setText(QString::fromStdString(shown[kvintra::RowText(correct)]));
+    }
+    Label20->setText(QString::fromStdString(shown[kvintra::kSumText]));
+    LMv->setText(QString::fromStdString(shown[kvintra::kMeanText]));
+}
+
+void TForm1::EditKeyDown(std::size_t field) {
+    if (field + 1 < Edit.size()) {
+        Edit[field + 1]->setFocus(Qt::TabFocusReason);
+    } else {
+        Button1->setFocus(Qt::TabFocusReason);
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!IsEnter(key)) return false;
+
+    if (watched == Button1) {
+        // Enter clicks the button only without Shift, Ctrl or Alt.
+        if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+            return false;
+        }
+        Button1->click();
+        return true;
+    }
+    for (std::size_t i = 0; i < Edit.size(); ++i) {
+        if (watched == Edit[i]) {
+            // Any modifier moves on; the field still sees the key.
+            EditKeyDown(i);
+            return false;
+        }
+    }
+    return false;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::ReadDecimalSeparator() { decimalSeparator_ = locale().decimalPoint(); }
