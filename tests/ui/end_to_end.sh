@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# End to end in a real X server: starts the built program under Xvfb and openbox, types a
+# coupon with real key events, each value followed by Enter, presses Enter on the button, and
+# checks that the results appeared; then types a bad value and checks that exactly one message
+# box comes and goes. Screenshots are kept in ARTIFACT_DIR.
+#   end_to_end.sh PROGRAM ARTIFACT_DIR
+set -euo pipefail
+program=$1
+artifacts=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${KVINTRA_IN_XSESSION:-}" != 1 ]; then
+    export KVINTRA_IN_XSESSION=1
+    exec bash "$here/../../scripts/xsession.sh" bash "$0" "$@"
+fi
+
+mkdir -p "$artifacts"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+LC_ALL=sv_SE.UTF-8 LANG=sv_SE.UTF-8 "$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+wait_for_windows() {
+    for _ in $(seq 200); do
+        [ "$(windows)" -eq "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "expected $1 visible window(s), saw $(windows)"
+}
+
+wait_for_windows 1
+window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+xdotool windowactivate --sync "$window"
+sleep 0.3
+
+size=$(xwininfo -id "$window" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}')
+[ "$size" = "627x414" ] || fail "client area is $size, not 627x414"
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Kvintra" ] || fail "title is '$title'"
+
+results() { import -window "$window" -crop 52x300+247+65 +repage "$1"; }
+results "$artifacts/results-before.png"
+
+# Focus starts in Edit1. Each value replaces the field's text and Enter moves on.
+values=(45 52 60 50 70 29 55 48 66 33 57 41 63 0)
+for v in "${values[@]}"; do
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$v"
+    xdotool key Return
+done
+xdotool key Return  # on Button1: calculate
+sleep 0.5
+results "$artifacts/results-after.png"
+if cmp -s <(convert "$artifacts/results-before.png" rgb:-) <(convert "$artifacts/results-after.png" rgb:-); then
+    fail "the result column did not change after Enter on the button"
+fi
+import -window "$window" "$artifacts/window-with-results.png"
+
+# A bad value: back to Edit1 with the mouse, then Enter through to the button.
+xdotool mousemove --window "$window" 126 75 click 1
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "abc"
+for _ in $(seq 14); do xdotool key Return; done
+xdotool key Return
+wait_for_windows 2
+box=$(xdotool search --onlyvisible --pid "$pid" | grep -v "^$window$" | head -n 1)
+import -window "$box" "$artifacts/message-box.png" || true
+xdotool key Return  # OK
+wait_for_windows 1
+sleep 0.3
+results "$artifacts/results-kept.png"
+cmp -s <(convert "$artifacts/results-after.png" rgb:-) <(convert "$artifacts/results-kept.png" rgb:-) ||
+    fail "a rejected calculation changed the results"
+
+kill -0 "$pid" || fail "the program is gone"
+xdotool windowactivate --sync "$window" key alt+F4  # openbox closes the active window
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the program"
+trap - EXIT
+echo "end to end: ok; screenshots in $artifacts"
