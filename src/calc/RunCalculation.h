@@ -29,7 +29,9 @@ inline constexpr std::size_t kSumText = kOutcomeCount;
 inline constexpr std::size_t kMeanText = kOutcomeCount + 1;
 
 // Where the text for j correct picks stands in ResultTexts.
-constexpr std::size_t RowText(std::size_t correct) { return kMatchCount - correct; }
+constexpr std::size_t RowText(std::size_t correct) {
+    return kMatchCount - correct;
+}
 
 using CalculationOutcome = std::variant<Rejection, ResultTexts>;
 

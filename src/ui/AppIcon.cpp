@@ -5,7 +5,9 @@
 
 // The icon is compiled into this static library; its resources have to be registered by
 // hand, since no code refers to their initialiser and the linker would drop it.
-static void RegisterIconResource() { Q_INIT_RESOURCE(kvintra); }
+static void RegisterIconResource() {
+    Q_INIT_RESOURCE(kvintra);
+}
 
 namespace kvintra {
 

@@ -7,7 +7,9 @@ constexpr int kRowPitch = 20;
 constexpr int kTextHeight = 13;
 constexpr Qt::Alignment kRight = Qt::AlignRight;
 
-int RowOffset(std::size_t row) { return kRowPitch * static_cast<int>(row); }
+int RowOffset(std::size_t row) {
+    return kRowPitch * static_cast<int>(row);
+}
 
 }  // namespace
 
@@ -17,7 +19,9 @@ QString MatchLabelName(std::size_t row) {
     return QStringLiteral("Label%1").arg(numbers[row]);
 }
 
-QString EditName(std::size_t row) { return QStringLiteral("Edit%1").arg(row + 1); }
+QString EditName(std::size_t row) {
+    return QStringLiteral("Edit%1").arg(row + 1);
+}
 
 QString EditInitialText(std::size_t row) {
     // A thirteen-match coupon is the common case: the fourteenth match starts at 0 %.
@@ -30,9 +34,13 @@ LabelSpec MatchLabel(std::size_t row) {
             QRect(40, 67 + RowOffset(row), width, kTextHeight)};
 }
 
-QRect EditGeometry(std::size_t row) { return {109, 65 + RowOffset(row), 35, 21}; }
+QRect EditGeometry(std::size_t row) {
+    return {109, 65 + RowOffset(row), 35, 21};
+}
 
-QString ResultLabelName(std::size_t correct) { return QStringLiteral("LR%1").arg(correct); }
+QString ResultLabelName(std::size_t correct) {
+    return QStringLiteral("LR%1").arg(correct);
+}
 
 LabelSpec CountLabel(std::size_t row) {
     // 14 … 7 correct are Label9–16, 6 … 0 correct are Label32–38.
@@ -41,7 +49,9 @@ LabelSpec CountLabel(std::size_t row) {
             QRect(212, 67 + RowOffset(row), 15, kTextHeight), kRight};
 }
 
-QRect ResultGeometry(std::size_t row) { return {248, 67 + RowOffset(row), 50, kTextHeight}; }
+QRect ResultGeometry(std::size_t row) {
+    return {248, 67 + RowOffset(row), 50, kTextHeight};
+}
 
 std::vector<LabelSpec> Headers() {
     return {
@@ -54,25 +64,37 @@ std::vector<LabelSpec> Headers() {
     };
 }
 
-LabelSpec SumLabel() { return {QStringLiteral("Label20"), QString(), {245, 368, 50, 13}, kRight}; }
+LabelSpec SumLabel() {
+    return {QStringLiteral("Label20"), QString(), {245, 368, 50, 13}, kRight};
+}
 
-LabelSpec MeanLabel() { return {QStringLiteral("LMv"), QString(), {231, 392, 67, 13}, kRight}; }
+LabelSpec MeanLabel() {
+    return {QStringLiteral("LMv"), QString(), {231, 392, 67, 13}, kRight};
+}
 
 std::vector<LabelSpec> Credits() {
     return {
-        {QStringLiteral("Label39"), QStringLiteral("Ett program från Brivena"), {410, 362, 117, 13}},
+        {QStringLiteral("Label39"),
+         QStringLiteral("Ett program från Brivena"),
+         {410, 362, 117, 13}},
         {QStringLiteral("Label40"), QStringLiteral("www.brivena.se"), {428, 376, 79, 13}},
     };
 }
 
 std::vector<ShapeSpec> GridLines() {
     return {
-        {QStringLiteral("Shape1"), {199, 25, 124, 1}},  {QStringLiteral("Shape2"), {199, 59, 124, 1}},
-        {QStringLiteral("Shape3"), {199, 363, 124, 1}}, {QStringLiteral("Shape4"), {199, 26, 1, 338}},
-        {QStringLiteral("Shape5"), {242, 25, 1, 361}},  {QStringLiteral("Shape6"), {322, 26, 1, 360}},
-        {QStringLiteral("Shape7"), {242, 385, 81, 1}},  {QStringLiteral("Shape8"), {32, 59, 1, 291}},
-        {QStringLiteral("Shape9"), {161, 25, 1, 325}},  {QStringLiteral("Shape10"), {90, 25, 72, 1}},
-        {QStringLiteral("Shape11"), {32, 349, 130, 1}}, {QStringLiteral("Shape12"), {90, 25, 1, 325}},
+        {QStringLiteral("Shape1"), {199, 25, 124, 1}},
+        {QStringLiteral("Shape2"), {199, 59, 124, 1}},
+        {QStringLiteral("Shape3"), {199, 363, 124, 1}},
+        {QStringLiteral("Shape4"), {199, 26, 1, 338}},
+        {QStringLiteral("Shape5"), {242, 25, 1, 361}},
+        {QStringLiteral("Shape6"), {322, 26, 1, 360}},
+        {QStringLiteral("Shape7"), {242, 385, 81, 1}},
+        {QStringLiteral("Shape8"), {32, 59, 1, 291}},
+        {QStringLiteral("Shape9"), {161, 25, 1, 325}},
+        {QStringLiteral("Shape10"), {90, 25, 72, 1}},
+        {QStringLiteral("Shape11"), {32, 349, 130, 1}},
+        {QStringLiteral("Shape12"), {90, 25, 1, 325}},
         {QStringLiteral("Shape13"), {32, 59, 130, 1}},
     };
 }

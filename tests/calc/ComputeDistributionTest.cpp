@@ -18,7 +18,8 @@ using Coupon = std::array<int, kMatchCount>;
 
 std::string Describe(const Coupon& v) {
     std::string s;
-    for (int x : v) s += std::to_string(x) + " ";
+    for (int x : v)
+        s += std::to_string(x) + " ";
     return s;
 }
 
@@ -49,14 +50,23 @@ Coupon Repeat(int value, int count, int rest) {
 
 TEST(ComputeDistribution, AgreesWithExactReferenceOnChosenCoupons) {
     const std::vector<Coupon> coupons = {
-        Repeat(0, 14, 0),     Repeat(100, 14, 0),  Repeat(100, 1, 0),  Repeat(50, 13, 0),
-        Repeat(1, 14, 0),     Repeat(99, 14, 0),   Repeat(50, 14, 0),  Repeat(100, 13, 1),
-        Repeat(50, 5, 0),     Repeat(1, 1, 0),     Repeat(100, 7, 50),
+        Repeat(0, 14, 0),
+        Repeat(100, 14, 0),
+        Repeat(100, 1, 0),
+        Repeat(50, 13, 0),
+        Repeat(1, 14, 0),
+        Repeat(99, 14, 0),
+        Repeat(50, 14, 0),
+        Repeat(100, 13, 1),
+        Repeat(50, 5, 0),
+        Repeat(1, 1, 0),
+        Repeat(100, 7, 50),
         Coupon{100, 100, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
         Coupon{1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 99, 100, 0, 50},
         Coupon{0, 75, 0, 33, 0, 66, 0, 100, 0, 25, 0, 10, 0, 90},
     };
-    for (const Coupon& v : coupons) ExpectMatchesExact(v);
+    for (const Coupon& v : coupons)
+        ExpectMatchesExact(v);
 }
 
 TEST(ComputeDistribution, AgreesWithExactReferenceOnRandomCoupons) {
@@ -67,10 +77,14 @@ TEST(ComputeDistribution, AgreesWithExactReferenceOnRandomCoupons) {
         for (int& x : v) {
             const auto roll = random() % 100;
             // Mix plain coupons with ones full of 0 % and 100 % matches.
-            if (kind == 1 && roll < 30) x = 0;
-            else if (kind == 2 && roll < 30) x = 100;
-            else if (kind == 3 && roll < 20) x = roll < 10 ? 0 : 100;
-            else x = static_cast<int>(random() % 101);
+            if (kind == 1 && roll < 30)
+                x = 0;
+            else if (kind == 2 && roll < 30)
+                x = 100;
+            else if (kind == 3 && roll < 20)
+                x = roll < 10 ? 0 : 100;
+            else
+                x = static_cast<int>(random() % 101);
         }
         ExpectMatchesExact(v);
     }
@@ -123,7 +137,8 @@ TEST(ComputeDistribution, MatchOrderChangesOnlyTheLastBits) {
 }
 
 TEST(ComputeDistribution, SameInputSameBits) {
-    const auto v = test::AsPercentages(Coupon{3, 97, 41, 59, 26, 53, 58, 97, 93, 23, 84, 62, 64, 33});
+    const auto v =
+        test::AsPercentages(Coupon{3, 97, 41, 59, 26, 53, 58, 97, 93, 23, 84, 62, 64, 33});
     EXPECT_EQ(ComputeDistribution(v), ComputeDistribution(v));
 }
 

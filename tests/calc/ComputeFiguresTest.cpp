@@ -20,12 +20,24 @@ TEST(RoundHalfEven, RoundsToNearestAndTiesToEven) {
         std::int64_t expected;
     };
     const Case cases[] = {
-        {0.0, 0},      {2.5, 2},       {3.5, 4},         {-0.5, 0},     {-1.5, -2},
-        {0.5, 0},      {1.5, 2},       {2.4999999, 2},   {2.5000001, 3}, {-2.6, -3},
-        {312.5, 312},  {313.5, 314},   {2094.7265625, 2095}, {1e15 + 1, 1000000000000001},
+        {0.0, 0},
+        {2.5, 2},
+        {3.5, 4},
+        {-0.5, 0},
+        {-1.5, -2},
+        {0.5, 0},
+        {1.5, 2},
+        {2.4999999, 2},
+        {2.5000001, 3},
+        {-2.6, -3},
+        {312.5, 312},
+        {313.5, 314},
+        {2094.7265625, 2095},
+        {1e15 + 1, 1000000000000001},
         {0.49999999999999994, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.x), c.expected) << c.x;
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundHalfEven(c.x), c.expected) << c.x;
 }
 
 TEST(FormatFigure, WritesPlainDecimalsWithTheGivenSeparator) {
@@ -35,16 +47,29 @@ TEST(FormatFigure, WritesPlainDecimalsWithTheGivenSeparator) {
         const char* expected;
     };
     const Case cases[] = {
-        {20.95, ",", "20,95"}, {9.4, ",", "9,4"},     {0.01, ",", "0,01"},  {0.0, ",", "0"},
-        {100.0, ",", "100"},   {6.5, ",", "6,5"},     {20.95, ".", "20.95"}, {6.5, ".", "6.5"},
-        {-0.0, ",", "0"},      {14.0, ",", "14"},     {0.1, ",", "0,1"},    {100.01, ",", "100,01"},
-        {1234567.0, ",", "1234567"},                  {0.000123, ",", "0,000123"},
-        {1e20, ",", "100000000000000000000"},         {-2.5, ",", "-2,5"},
+        {20.95, ",", "20,95"},
+        {9.4, ",", "9,4"},
+        {0.01, ",", "0,01"},
+        {0.0, ",", "0"},
+        {100.0, ",", "100"},
+        {6.5, ",", "6,5"},
+        {20.95, ".", "20.95"},
+        {6.5, ".", "6.5"},
+        {-0.0, ",", "0"},
+        {14.0, ",", "14"},
+        {0.1, ",", "0,1"},
+        {100.01, ",", "100,01"},
+        {1234567.0, ",", "1234567"},
+        {0.000123, ",", "0,000123"},
+        {1e20, ",", "100000000000000000000"},
+        {-2.5, ",", "-2,5"},
         // 15 significant digits: the binary noise of 0.1 + 0.2 is rounded away.
-        {0.1 + 0.2, ",", "0,3"},                      {1.0 / 3.0, ",", "0,333333333333333"},
+        {0.1 + 0.2, ",", "0,3"},
+        {1.0 / 3.0, ",", "0,333333333333333"},
         {2.5, "\u066B", "2\u066B5"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FormatFigure(c.x, c.separator), c.expected) << c.x;
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFigure(c.x, c.separator), c.expected) << c.x;
 }
 
 TEST(ComputeFigures, ShownValuesRoundTheExactProbabilities) {
@@ -55,7 +80,8 @@ TEST(ComputeFigures, ShownValuesRoundTheExactProbabilities) {
     int compared = 0;
     for (int n = 0; n < 2000; ++n) {
         std::array<int, kMatchCount> v{};
-        for (int& x : v) x = random() % 3 == 0 ? 0 : static_cast<int>(random() % 101);
+        for (int& x : v)
+            x = random() % 3 == 0 ? 0 : static_cast<int>(random() % 101);
         const ShownValues shown = ComputeShownValues(ComputeDistribution(test::AsPercentages(v)));
         const auto exact = test::ExactDistribution(v);
         for (std::size_t j = 0; j < kOutcomeCount; ++j) {
@@ -63,7 +89,8 @@ TEST(ComputeFigures, ShownValuesRoundTheExactProbabilities) {
             const test::Exact rest = exact[j] % unit;
             const test::Exact half = unit / 2;
             const test::Exact margin = unit / 1000000000;
-            if (rest + margin >= half && rest <= half + margin) continue;  // at or next to a tie
+            if (rest + margin >= half && rest <= half + margin)
+                continue;  // at or next to a tie
             const auto expected = static_cast<std::int64_t>(whole + (rest > half ? 1 : 0));
             EXPECT_EQ(RoundHalfEven(shown[j] * 100.0), expected) << "n = " << n << " j = " << j;
             ++compared;
@@ -93,7 +120,8 @@ TEST(ComputeFigures, CertainOutcomes) {
     none[0] = 1.0;
     const Figures noneFigures = ComputeFigures(none, ",");
     EXPECT_EQ(noneFigures.rows[0], "100");
-    for (std::size_t j = 1; j < kOutcomeCount; ++j) EXPECT_EQ(noneFigures.rows[j], "0");
+    for (std::size_t j = 1; j < kOutcomeCount; ++j)
+        EXPECT_EQ(noneFigures.rows[j], "0");
     EXPECT_EQ(noneFigures.sum, "100");
     EXPECT_EQ(noneFigures.mean, "Mv = 0");
 
@@ -101,7 +129,8 @@ TEST(ComputeFigures, CertainOutcomes) {
     all[14] = 1.0;
     const Figures allFigures = ComputeFigures(all, ",");
     EXPECT_EQ(allFigures.rows[14], "100");
-    for (std::size_t j = 0; j < 14; ++j) EXPECT_EQ(allFigures.rows[j], "0");
+    for (std::size_t j = 0; j < 14; ++j)
+        EXPECT_EQ(allFigures.rows[j], "0");
     EXPECT_EQ(allFigures.sum, "100");
     EXPECT_EQ(allFigures.mean, "Mv = 14");
 }

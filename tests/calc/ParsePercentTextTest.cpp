@@ -14,7 +14,9 @@ struct Case {
     std::optional<std::int32_t> expected;  // nothing: rejected
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ParsePercentTextCases : public testing::TestWithParam<Case> {};
 
@@ -25,31 +27,45 @@ TEST_P(ParsePercentTextCases, ReadsExactlyTheAcceptedSpellings) {
 using std::nullopt;
 using namespace std::string_literals;
 
-INSTANTIATE_TEST_SUITE_P(Decimal, ParsePercentTextCases, testing::Values(
-    Case{"50", 50}, Case{"+50", 50}, Case{"   50", 50}, Case{"050", 50}, Case{"0", 0},
-    Case{"-0", 0}, Case{"100", 100}, Case{"-1", -1}, Case{"101", 101}, Case{"+0", 0},
-    Case{"0000000000000000000000000000042", 42},
-    Case{"2147483647", 2147483647}, Case{"-2147483648", INT32_MIN},
-    Case{"00002147483647", 2147483647}));
+INSTANTIATE_TEST_SUITE_P(Decimal, ParsePercentTextCases,
+                         testing::Values(Case{"50", 50}, Case{"+50", 50}, Case{"   50", 50},
+                                         Case{"050", 50}, Case{"0", 0}, Case{"-0", 0},
+                                         Case{"100", 100}, Case{"-1", -1}, Case{"101", 101},
+                                         Case{"+0", 0}, Case{"0000000000000000000000000000042", 42},
+                                         Case{"2147483647", 2147483647},
+                                         Case{"-2147483648", INT32_MIN},
+                                         Case{"00002147483647", 2147483647}));
 
-INSTANTIATE_TEST_SUITE_P(Hexadecimal, ParsePercentTextCases, testing::Values(
-    Case{"$32", 50}, Case{"x32", 50}, Case{"X32", 50}, Case{"0x64", 100}, Case{"0X64", 100},
-    Case{"$64", 100}, Case{"-$1", -1}, Case{"+$a", 10}, Case{"$Ff", 255}, Case{"  $1", 1},
-    Case{"$FFFFFFFF", -1}, Case{"$7FFFFFFF", 2147483647}, Case{"$80000000", INT32_MIN},
-    Case{"-$FFFFFF9C", 100}, Case{"$000000000000064", 100}, Case{"-$80000000", INT32_MIN},
-    Case{"0x0", 0}));
+INSTANTIATE_TEST_SUITE_P(Hexadecimal, ParsePercentTextCases,
+                         testing::Values(Case{"$32", 50}, Case{"x32", 50}, Case{"X32", 50},
+                                         Case{"0x64", 100}, Case{"0X64", 100}, Case{"$64", 100},
+                                         Case{"-$1", -1}, Case{"+$a", 10}, Case{"$Ff", 255},
+                                         Case{"  $1", 1}, Case{"$FFFFFFFF", -1},
+                                         Case{"$7FFFFFFF", 2147483647},
+                                         Case{"$80000000", INT32_MIN}, Case{"-$FFFFFF9C", 100},
+                                         Case{"$000000000000064", 100},
+                                         Case{"-$80000000", INT32_MIN}, Case{"0x0", 0}));
 
-INSTANTIATE_TEST_SUITE_P(Rejected, ParsePercentTextCases, testing::Values(
-    Case{"", nullopt}, Case{"   ", nullopt}, Case{"50 ", nullopt}, Case{"5O", nullopt},
-    Case{"50,5", nullopt}, Case{"50.5", nullopt}, Case{"1e2", nullopt}, Case{"abc", nullopt},
-    Case{"+", nullopt}, Case{"-", nullopt}, Case{"$", nullopt}, Case{"0x", nullopt},
-    Case{"x", nullopt}, Case{"-$", nullopt}, Case{"\t50", nullopt}, Case{"50\t", nullopt},
-    Case{"+-5", nullopt}, Case{"- 5", nullopt}, Case{"--5", nullopt}, Case{"$G", nullopt},
-    Case{"$123456789", nullopt}, Case{"2147483648", nullopt}, Case{"-2147483649", nullopt},
-    Case{"99999999999999999999", nullopt}, Case{"5\0"s "0", nullopt}, Case{"\0"s, nullopt},
-    Case{"\u0665\u0660", nullopt} /* Arabic-Indic 50 */, Case{"\uFF15\uFF10", nullopt},
-    Case{"0x$1", nullopt}, Case{"$0x1", nullopt}, Case{"00x1", nullopt}, Case{"h10", nullopt},
-    Case{"10h", nullopt}, Case{"\xA0" "50", nullopt}, Case{"50\n", nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Rejected, ParsePercentTextCases,
+    testing::Values(Case{"", nullopt}, Case{"   ", nullopt}, Case{"50 ", nullopt},
+                    Case{"5O", nullopt}, Case{"50,5", nullopt}, Case{"50.5", nullopt},
+                    Case{"1e2", nullopt}, Case{"abc", nullopt}, Case{"+", nullopt},
+                    Case{"-", nullopt}, Case{"$", nullopt}, Case{"0x", nullopt}, Case{"x", nullopt},
+                    Case{"-$", nullopt}, Case{"\t50", nullopt}, Case{"50\t", nullopt},
+                    Case{"+-5", nullopt}, Case{"- 5", nullopt}, Case{"--5", nullopt},
+                    Case{"$G", nullopt}, Case{"$123456789", nullopt}, Case{"2147483648", nullopt},
+                    Case{"-2147483649", nullopt}, Case{"99999999999999999999", nullopt},
+                    Case{"5\0"s
+                         "0",
+                         nullopt},
+                    Case{"\0"s, nullopt}, Case{"\u0665\u0660", nullopt} /* Arabic-Indic 50 */,
+                    Case{"\uFF15\uFF10", nullopt}, Case{"0x$1", nullopt}, Case{"$0x1", nullopt},
+                    Case{"00x1", nullopt}, Case{"h10", nullopt}, Case{"10h", nullopt},
+                    Case{"\xA0"
+                         "50",
+                         nullopt},
+                    Case{"50\n", nullopt}));
 
 TEST(ParsePercentText, LongTextsAreReadInOnePass) {
     const std::string zeros(1'000'000, '0');

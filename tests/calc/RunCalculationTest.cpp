@@ -29,9 +29,9 @@ bool Rejected(const FieldTexts& texts) {
 }
 
 TEST(RunCalculation, DefaultCouponWithComma) {
-    const ResultTexts expected = {"0",     "0,01",  "0,16", "0,95", "3,49",  "8,73",
-                                  "15,71", "20,95", "20,95", "15,71", "8,73", "3,49",
-                                  "0,95",  "0,16",  "0,01", "100",   "Mv = 6,5"};
+    const ResultTexts expected = {"0",     "0,01",  "0,16",  "0,95",  "3,49",    "8,73",
+                                  "15,71", "20,95", "20,95", "15,71", "8,73",    "3,49",
+                                  "0,95",  "0,16",  "0,01",  "100",   "Mv = 6,5"};
     EXPECT_EQ(Accepted(DefaultTexts()), expected);
 }
 
@@ -53,7 +53,8 @@ TEST(RunCalculation, ExactTiesRoundToEven) {
     // Five even matches: 1/32 = 3.125 % and 5/32 = 15.625 %, both exactly on a tie.
     FieldTexts texts;
     texts.fill("0");
-    for (int i = 0; i < 5; ++i) texts[static_cast<std::size_t>(i)] = "50";
+    for (int i = 0; i < 5; ++i)
+        texts[static_cast<std::size_t>(i)] = "50";
     const ResultTexts shown = Accepted(texts);
     EXPECT_EQ(shown[RowText(0)], "3,12");
     EXPECT_EQ(shown[RowText(1)], "15,62");

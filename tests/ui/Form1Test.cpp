@@ -15,12 +15,16 @@
 
 namespace {
 
-const QStringList kDefaultResults = {"0",     "0,01",  "0,16", "0,95", "3,49", "8,73",
-                                     "15,71", "20,95", "20,95", "15,71", "8,73", "3,49",
-                                     "0,95",  "0,16",  "0,01"};  // 14 … 0 correct
+const QStringList kDefaultResults = {"0",    "0,01",  "0,16",  "0,95",  "3,49",
+                                     "8,73", "15,71", "20,95", "20,95", "15,71",
+                                     "8,73", "3,49",  "0,95",  "0,16",  "0,01"};  // 14 … 0 correct
 
-QString Edit(int i) { return QStringLiteral("Edit%1").arg(i); }
-QString LR(int j) { return QStringLiteral("LR%1").arg(j); }
+QString Edit(int i) {
+    return QStringLiteral("Edit%1").arg(i);
+}
+QString LR(int j) {
+    return QStringLiteral("LR%1").arg(j);
+}
 
 }  // namespace
 
@@ -33,13 +37,15 @@ private:
     template <typename T = QWidget>
     T* Find(const QString& name) const {
         auto* w = form->findChild<T*>(name);
-        if (!w) qFatal("no control named %s", qPrintable(name));
+        if (!w)
+            qFatal("no control named %s", qPrintable(name));
         return w;
     }
     QString Text(const QString& label) const { return Find<QLabel>(label)->text(); }
     QStringList Captions() const {
         QStringList all;
-        for (int j = 14; j >= 0; --j) all << Text(LR(j));
+        for (int j = 14; j >= 0; --j)
+            all << Text(LR(j));
         return all << Text("Label20") << Text("LMv");
     }
     static QString Localised(QString text) {
@@ -62,7 +68,8 @@ private slots:
         for (int i = 1; i <= 14; ++i) {
             QCOMPARE(Find<QLineEdit>(Edit(i))->text(), i < 14 ? "50" : "0");
         }
-        for (int j = 0; j <= 14; ++j) QCOMPARE(Text(LR(j)), QString());
+        for (int j = 0; j <= 14; ++j)
+            QCOMPARE(Text(LR(j)), QString());
         QCOMPARE(Text("Label20"), QString());
         QCOMPARE(Text("LMv"), QString());
         QCOMPARE(form->windowTitle(), "Kvintra");
@@ -110,7 +117,8 @@ private slots:
         QTest::newRow("count unit") << "Label18" << QRect(212, 42, 18, 13) << "rätt";
         QTest::newRow("result header") << "Label17" << QRect(255, 29, 55, 13) << "Sannolikhet";
         QTest::newRow("result unit") << "Label19" << QRect(272, 42, 19, 13) << "[%]";
-        QTest::newRow("credit") << "Label39" << QRect(410, 362, 117, 13) << "Ett program från Brivena";
+        QTest::newRow("credit") << "Label39" << QRect(410, 362, 117, 13)
+                                << "Ett program från Brivena";
         QTest::newRow("button") << "Button1" << QRect(90, 362, 72, 28) << "Beräkna";
         QTest::newRow("help") << "Memo1" << QRect(366, 27, 227, 329) << "";
         QTest::newRow("table top") << "Shape1" << QRect(199, 25, 124, 1) << "";
@@ -138,22 +146,28 @@ private slots:
         } else {
             QCOMPARE(w->width(), geometry.width());
         }
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) QCOMPARE(edit->text(), text);
-        if (auto* button = qobject_cast<QPushButton*>(w)) QCOMPARE(button->text(), text);
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            QCOMPARE(edit->text(), text);
+        if (auto* button = qobject_cast<QPushButton*>(w))
+            QCOMPARE(button->text(), text);
     }
 
     void everyControlHasItsDesignerName() {
         QStringList missing;
         QStringList names = {"Button1", "Memo1", "Label20", "LMv", "Label39", "Label40"};
-        for (int i = 1; i <= 14; ++i) names << Edit(i);
-        for (int j = 0; j <= 14; ++j) names << LR(j);
-        for (int i = 1; i <= 13; ++i) names << QStringLiteral("Shape%1").arg(i);
-        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
-                      23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}) {
+        for (int i = 1; i <= 14; ++i)
+            names << Edit(i);
+        for (int j = 0; j <= 14; ++j)
+            names << LR(j);
+        for (int i = 1; i <= 13; ++i)
+            names << QStringLiteral("Shape%1").arg(i);
+        for (int n : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                      19, 21, 22, 23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}) {
             names << QStringLiteral("Label%1").arg(n);
         }
         for (const QString& name : names) {
-            if (!form->findChild<QWidget*>(name)) missing << name;
+            if (!form->findChild<QWidget*>(name))
+                missing << name;
         }
         QCOMPARE(missing, QStringList());
         QCOMPARE(form->objectName(), "Form1");
@@ -208,8 +222,10 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QStringList expected;
-        for (int i = 1; i <= 14; ++i) expected << Edit(i);
-        expected << "Button1" << "Memo1";
+        for (int i = 1; i <= 14; ++i)
+            expected << Edit(i);
+        expected << "Button1"
+                 << "Memo1";
         QCOMPARE(order, expected);
         QCOMPARE(QApplication::focusWidget()->objectName(), "Edit1");  // and round again
     }
@@ -218,10 +234,14 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
-        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier);
-        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier);
-        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("Shift+Return")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Return")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Alt+Return")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier);
     }
     void enterMovesToTheNextField() {
         QFETCH(int, key);
@@ -250,11 +270,17 @@ private slots:
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<bool>("clicks");
         QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true;
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
-        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
-        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
-        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << false;
-        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier) << false;
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+        QTest::newRow("Shift+Return")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Return")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+Return")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+        QTest::newRow("Ctrl+Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier)
+            << false;
     }
     void enterOnTheButtonCalculatesOnlyWithoutModifiers() {
         QFETCH(int, key);
@@ -286,7 +312,8 @@ private slots:
     void clickShowsTheDefaultCouponsFigures() {
         QTest::mouseClick(Find("Button1"), Qt::LeftButton);
         QStringList expected;
-        for (const QString& text : kDefaultResults) expected << Localised(text);
+        for (const QString& text : kDefaultResults)
+            expected << Localised(text);
         expected << "100" << Localised("Mv = 6,5");
         QCOMPARE(Captions(), expected);
         // A second click with the same input changes nothing.
@@ -297,12 +324,18 @@ private slots:
     void badInputShowsOneMessageAndKeepsTheResults_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("letters") << "Edit1" << "abc";
-        QTest::newRow("too large") << "Edit5" << "200";
-        QTest::newRow("negative") << "Edit14" << "-1";
-        QTest::newRow("empty") << "Edit7" << "";
-        QTest::newRow("trailing space") << "Edit2" << "50 ";
-        QTest::newRow("decimal") << "Edit9" << "50,5";
+        QTest::newRow("letters") << "Edit1"
+                                 << "abc";
+        QTest::newRow("too large") << "Edit5"
+                                   << "200";
+        QTest::newRow("negative") << "Edit14"
+                                  << "-1";
+        QTest::newRow("empty") << "Edit7"
+                               << "";
+        QTest::newRow("trailing space") << "Edit2"
+                                        << "50 ";
+        QTest::newRow("decimal") << "Edit9"
+                                 << "50,5";
     }
     void badInputShowsOneMessageAndKeepsTheResults() {
         QFETCH(QString, field);
@@ -327,7 +360,8 @@ private slots:
         const auto seen = CloseNextModal();
         QTest::mouseClick(Find("Button1"), Qt::LeftButton);
         QCOMPARE(seen->count, 1);
-        for (const QString& caption : Captions()) QCOMPARE(caption, QString());
+        for (const QString& caption : Captions())
+            QCOMPARE(caption, QString());
     }
 
     void fieldsTakeTextOfAnyLength() {
