@@ -1,9 +1,23 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything and runs every test.
+# Sets up a fresh machine, builds everything and runs every test: the normal build, the same
+# tests built with AddressSanitizer and UBSan, and a bounded fuzzing run of the calculation.
+#   FUZZ_SECONDS=N changes the fuzzing time (default 60; 0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
-bash scripts/build.sh build
+bash scripts/setup.sh clang libclang-rt-14-dev
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+echo "== Tests"
+bash scripts/build.sh build
 ctest --test-dir build --output-on-failure
+
+echo "== Tests with AddressSanitizer and UBSan"
+bash scripts/build.sh build-asan -DKVINTRA_SANITIZE=ON -DKVINTRA_BUILD_BENCH=OFF
+ctest --test-dir build-asan --output-on-failure
+
+seconds=${FUZZ_SECONDS:-60}
+if [ "$seconds" -gt 0 ]; then
+    echo "== Fuzzing for $seconds s"
+    bash scripts/fuzz.sh "$seconds"
+fi

@@ -79,4 +79,7 @@ xdotool windowactivate --sync "$window" key alt+F4  # openbox closes the active 
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the program"
 trap - EXIT
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "end to end: ok; screenshots in $artifacts"
