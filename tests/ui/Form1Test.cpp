@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "FormProbe.h"
 #include "ModalCloser.h"
 #include "ui/AppIcon.h"
 #include "ui/HelpText.h"
@@ -20,10 +21,10 @@ const QStringList kDefaultResults = {"0",    "0,01",  "0,16",  "0,95",  "3,49",
                                      "8,73", "3,49",  "0,95",  "0,16",  "0,01"};  // 14 … 0 correct
 
 QString Edit(int i) {
-    return QStringLiteral("Edit%1").arg(i);
+    return FormProbe::Edit(i);
 }
 QString LR(int j) {
-    return QStringLiteral("LR%1").arg(j);
+    return FormProbe::LR(j);
 }
 
 }  // namespace
@@ -36,18 +37,10 @@ private:
 
     template <typename T = QWidget>
     T* Find(const QString& name) const {
-        auto* w = form->findChild<T*>(name);
-        if (!w)
-            qFatal("no control named %s", qPrintable(name));
-        return w;
+        return FormProbe(*form).Find<T>(name);
     }
-    QString Text(const QString& label) const { return Find<QLabel>(label)->text(); }
-    QStringList Captions() const {
-        QStringList all;
-        for (int j = 14; j >= 0; --j)
-            all << Text(LR(j));
-        return all << Text("Label20") << Text("LMv");
-    }
+    QString Text(const QString& label) const { return FormProbe(*form).Text(label); }
+    QStringList Captions() const { return FormProbe(*form).Captions(); }
     static QString Localised(QString text) {
         return text.replace(',', qEnvironmentVariable("EXPECTED_DECIMAL_POINT", ","));
     }
@@ -346,20 +339,20 @@ private slots:
 
         Find<QLineEdit>("Edit3")->setText("90");  // an accepted run would change the table
         Find<QLineEdit>(field)->setText(text);
-        const auto seen = CloseNextModal();
+        const ModalCloser seen;
         QTest::mouseClick(Find("Button1"), Qt::LeftButton);
-        QCOMPARE(seen->count, 1);
-        QCOMPARE(seen->text, "Felaktig inmatning");
-        QCOMPARE(seen->buttons, 1);
+        QCOMPARE(seen.count(), 1);
+        QCOMPARE(seen.text(), "Felaktig inmatning");
+        QCOMPARE(seen.buttons(), 1);
         QCOMPARE(Captions(), before);
     }
 
     void badInputBeforeAnyResultLeavesTheTableEmpty() {
         Find<QLineEdit>("Edit1")->setText("abc");
         Find<QLineEdit>("Edit5")->setText("200");
-        const auto seen = CloseNextModal();
+        const ModalCloser seen;
         QTest::mouseClick(Find("Button1"), Qt::LeftButton);
-        QCOMPARE(seen->count, 1);
+        QCOMPARE(seen.count(), 1);
         for (const QString& caption : Captions())
             QCOMPARE(caption, QString());
     }

@@ -1,40 +1,43 @@
 #pragma once
-// Closes the modal dialog that a test is about to open, from a timer that polls for it, so a
-// missing or unexpected dialog fails the test instead of hanging it. Records what it saw.
+// Closes every modal dialog that opens while it lives, from a timer that polls for one, so a
+// missing or unexpected dialog fails a test instead of hanging it. Counts what it closed and
+// keeps the last message box's text and number of buttons. Polling stops at the deadline or
+// when the closer goes out of scope.
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QMessageBox>
 #include <QTimer>
-#include <memory>
 
-struct ModalSeen {
-    int count = 0;
-    QString text;
-    qsizetype buttons = 0;
-};
+class ModalCloser {
+public:
+    explicit ModalCloser(int timeoutMs = 5000) : deadline_(timeoutMs) {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Poll(); });
+        timer_.start(1);
+    }
 
-// Call before the action that opens the dialog. Polls every 10 ms for up to `timeoutMs`.
-inline std::shared_ptr<ModalSeen> CloseNextModal(int timeoutMs = 5000) {
-    auto seen = std::make_shared<ModalSeen>();
-    auto* timer = new QTimer;
-    const QDeadlineTimer deadline(timeoutMs);
-    QObject::connect(timer, &QTimer::timeout, timer, [seen, timer, deadline] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog) {
-            ++seen->count;
+    int count() const { return count_; }
+    QString text() const { return text_; }
+    qsizetype buttons() const { return buttons_; }
+
+private:
+    void Poll() {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++count_;
             if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-                seen->text = box->text();
-                seen->buttons = box->buttons().size();
+                text_ = box->text();
+                buttons_ = box->buttons().size();
             }
             dialog->reject();
         }
-        if (dialog || deadline.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start(10);
-    return seen;
-}
+        if (deadline_.hasExpired())
+            timer_.stop();
+    }
+
+    QTimer timer_;
+    QDeadlineTimer deadline_;
+    int count_ = 0;
+    QString text_;
+    qsizetype buttons_ = 0;
+};

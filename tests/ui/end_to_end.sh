@@ -69,6 +69,12 @@ box=$(xdotool search --onlyvisible --pid "$pid" | grep -v "^$window$" | head -n 
 import -window "$box" "$artifacts/message-box.png" || true
 xdotool key Return  # OK
 wait_for_windows 1
+# The focus is back on the button: Enter shows the message again.
+sleep 0.3
+xdotool key Return
+wait_for_windows 2
+xdotool key Return
+wait_for_windows 1
 sleep 0.3
 results "$artifacts/results-kept.png"
 cmp -s <(convert "$artifacts/results-after.png" rgb:-) <(convert "$artifacts/results-kept.png" rgb:-) ||
