@@ -3,6 +3,10 @@
 #include "ui/AppIcon.h"
 #include "ui/Unit1.h"
 
+#ifdef KVINTRA_STARTUP_PROBE
+#include "QuitWhenExposed.h"
+#endif
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kvintra"));
@@ -12,5 +16,8 @@ int main(int argc, char* argv[]) {
     TForm1 form;
     form.CenterOnScreen();
     form.show();
+#ifdef KVINTRA_STARTUP_PROBE
+    QuitWhenExposed(form);
+#endif
     return app.exec();
 }

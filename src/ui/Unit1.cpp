@@ -38,7 +38,7 @@ QLabel* MakeLabel(QWidget* parent, const layout::LabelSpec& spec) {
 // Left-aligned labels size themselves to their text: where the font on this machine is wider
 // than the one the layout was measured with, they grow to the right instead of clipping.
 void FitWidthToText(QLabel* label) {
-    const int needed = label->sizeHint().width();
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
     if (needed > label->width())
         label->resize(needed, label->height());
 }

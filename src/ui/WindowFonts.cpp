@@ -7,9 +7,9 @@
 namespace kvintra {
 namespace {
 
+// Only the regular face: nothing in the window is bold.
 const char* const kBundledTahomaFiles[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
 };
 
 }  // namespace
