@@ -10,6 +10,8 @@ packages=(
     fonts-wine
     # real-window tests and screenshots
     xvfb xauth openbox xdotool x11-utils imagemagick
+    # install and package checks
+    desktop-file-utils appstream dpkg-dev
 )
 packages+=("$@")
 

@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kvintra"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kvintra"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("se.brivena.Kvintra"));
     QApplication::setWindowIcon(kvintra::AppIcon());
 
     TForm1 form;

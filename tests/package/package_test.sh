@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, checks its control fields, unpacks it into a scratch
+# root and starts the unpacked program in a virtual X server; closing its window must end it
+# with status 0.
+#   package_test.sh BUILD_DIR SCRATCH_DIR
+set -euo pipefail
+build=$1
+scratch=$2
+here=$(cd "$(dirname "$0")" && pwd)
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+(cd "$build" && cpack -G DEB -B "$scratch" >/dev/null)
+deb=$(ls "$scratch"/kvintra_*.deb)
+[ -f "$deb" ] || fail "no package built"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+    grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib"
+done
+[ "$(dpkg-deb -f "$deb" Recommends)" = "fonts-wine" ] || fail "Recommends is not fonts-wine"
+[ "$(dpkg-deb -f "$deb" Package)" = "kvintra" ] || fail "wrong package name"
+contents=$(dpkg-deb -c "$deb")
+grep -q './usr/bin/kvintra$' <<<"$contents" || fail "the package has no /usr/bin/kvintra"
+grep -q 'usr/share/applications/se.brivena.Kvintra.desktop' <<<"$contents" ||
+    fail "the package has no desktop entry"
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+KVINTRA_IN_XSESSION=1 bash "$here/../../scripts/xsession.sh" bash -c '
+    "$1" &
+    pid=$!
+    for _ in $(seq 200); do
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.05
+    done
+    [ -n "${window:-}" ] || { echo "FAIL: the installed program showed no window" >&2; kill $pid; exit 1; }
+    xdotool windowactivate --sync "$window" key alt+F4
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || { echo "FAIL: the installed program ended with status $status" >&2; exit 1; }
+' _ "$root/usr/bin/kvintra"
+echo "package: ok ($deb)"
