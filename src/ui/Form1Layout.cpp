@@ -38,6 +38,12 @@ QRect EditGeometry(std::size_t row) {
     return {109, 65 + RowOffset(row), 35, 21};
 }
 
+QString EditAccessibleName(std::size_t row) {
+    return QStringLiteral("Match %1, sannolikhet i procent").arg(row + 1);
+}
+
+QString ResultAccessibleName(std::size_t correct) { return QStringLiteral("%1 rätt").arg(correct); }
+
 QString ResultLabelName(std::size_t correct) {
     return QStringLiteral("LR%1").arg(correct);
 }

@@ -34,6 +34,13 @@ QString EditInitialText(std::size_t row);
 LabelSpec MatchLabel(std::size_t row);
 QRect EditGeometry(std::size_t row);
 
+// What a screen reader says for each field, result and figure.
+QString EditAccessibleName(std::size_t row);          // "Match 3, sannolikhet i procent"
+QString ResultAccessibleName(std::size_t correct);    // "13 rätt"
+inline const QString kSumAccessibleName = QStringLiteral("Summa i procent");
+inline const QString kMeanAccessibleName = QStringLiteral("Medelvärde, antal rätt");
+inline const QString kMemoAccessibleName = QStringLiteral("Hjälp");
+
 // Result table, row r = 14 - r correct picks.
 QString ResultLabelName(std::size_t correct);  // "LR14" … "LR0"
 LabelSpec CountLabel(std::size_t row);

@@ -35,6 +35,14 @@ QLabel* MakeLabel(QWidget* parent, const layout::LabelSpec& spec) {
     return label;
 }
 
+// A result's accessible name says which figure it is; its description carries the figure, so
+// a screen reader hears both.
+void SetCaption(QLabel* label, const std::string& text) {
+    const QString caption = QString::fromStdString(text);
+    label->setText(caption);
+    label->setAccessibleDescription(caption);
+}
+
 // Left-aligned labels size themselves to their text: where the font on this machine is wider
 // than the one the layout was measured with, they grow to the right instead of clipping.
 void FitWidthToText(QLabel* label) {
@@ -75,6 +83,7 @@ void TForm1::BuildControls() {
         edit->setObjectName(layout::EditName(row));
         edit->setGeometry(layout::EditGeometry(row));
         edit->setMaxLength(INT_MAX);  // a field takes text of any length
+        edit->setAccessibleName(layout::EditAccessibleName(row));
         edit->installEventFilter(this);
         Edit[row] = edit;
     }
@@ -84,11 +93,14 @@ void TForm1::BuildControls() {
         MakeLabel(this, layout::CountLabel(row));
         LR[correct] = MakeLabel(this, {layout::ResultLabelName(correct), QString(),
                                        layout::ResultGeometry(row), Qt::AlignRight});
+        LR[correct]->setAccessibleName(layout::ResultAccessibleName(correct));
     }
     for (const auto& header : layout::Headers())
         FitWidthToText(MakeLabel(this, header));
     Label20 = MakeLabel(this, layout::SumLabel());
+    Label20->setAccessibleName(layout::kSumAccessibleName);
     LMv = MakeLabel(this, layout::MeanLabel());
+    LMv->setAccessibleName(layout::kMeanAccessibleName);
 
     for (const auto& line : layout::GridLines()) {
         auto* shape = new QWidget(this);
@@ -109,6 +121,7 @@ void TForm1::BuildControls() {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(layout::kMemoName);
     Memo1->setGeometry(layout::kMemoGeometry);
+    Memo1->setAccessibleName(layout::kMemoAccessibleName);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setTabChangesFocus(true);
@@ -156,10 +169,10 @@ void TForm1::Button1Click() {
 
     const auto& shown = std::get<kvintra::ResultTexts>(outcome);
     for (std::size_t correct = LR.size(); correct-- > 0;) {
-        LR[correct]->setText(QString::fromStdString(shown[kvintra::RowText(correct)]));
+        SetCaption(LR[correct], shown[kvintra::RowText(correct)]);
     }
-    Label20->setText(QString::fromStdString(shown[kvintra::kSumText]));
-    LMv->setText(QString::fromStdString(shown[kvintra::kMeanText]));
+    SetCaption(Label20, shown[kvintra::kSumText]);
+    SetCaption(LMv, shown[kvintra::kMeanText]);
 }
 
 void TForm1::EditKeyDown(std::size_t field) {
