@@ -2,6 +2,13 @@
 # The numeric flags keep every shown digit identical on every machine: no fused
 # multiply-add contraction, no value-changing optimisations, no host-specific code.
 function(kvintra_target_defaults target)
+    if(MSVC)
+        target_compile_options(${target} PRIVATE /W4 /permissive- /utf-8 /fp:precise)
+        if(KVINTRA_WERROR)
+            target_compile_options(${target} PRIVATE /WX)
+        endif()
+        return()
+    endif()
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wconversion -Wsign-conversion
         -ffp-contract=off -fno-fast-math)
