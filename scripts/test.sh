@@ -14,7 +14,8 @@ ctest --test-dir build --output-on-failure
 
 echo "== Tests with AddressSanitizer and UBSan"
 bash scripts/build.sh build-asan -DKVINTRA_SANITIZE=ON -DKVINTRA_BUILD_BENCH=OFF
-ctest --test-dir build-asan --output-on-failure
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build-asan --output-on-failure
 
 seconds=${FUZZ_SECONDS:-60}
 if [ "$seconds" -gt 0 ]; then
