@@ -10,7 +10,6 @@ runs=${1:-30}
 if [ "${KVINTRA_IN_XSESSION:-}" != 1 ]; then
     bash scripts/setup.sh hyperfine time
     bash scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DKVINTRA_BUILD_TESTS=OFF
-    export KVINTRA_IN_XSESSION=1
     exec bash scripts/xsession.sh bash "$0" "$@"
 fi
 

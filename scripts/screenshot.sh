@@ -3,6 +3,7 @@
 # window with its frame, and closes the program.
 #   scripts/screenshot.sh PROGRAM OUTPUT.png
 set -euo pipefail
+source "$(dirname "$0")/xwindow.sh"
 program=$1
 out=$2
 
@@ -10,12 +11,7 @@ out=$2
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window=
-for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.05
-done
-[ -n "$window" ] || { echo "screenshot: no window appeared" >&2; exit 1; }
+window=$(wait_for_window "$pid")
 sleep 0.5  # let the first paint finish
 
 # The client area's place on the screen, widened by the frame the window manager drew.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything and runs every test: the normal build, the same
-# tests built with AddressSanitizer and UBSan, and a bounded fuzzing run of the calculation.
+# Sets up a fresh machine, builds everything and runs every test: the normal build's tests, a
+# bounded fuzzing run of the calculation, and the same tests built with AddressSanitizer and UBSan.
 #   FUZZ_SECONDS=N changes the fuzzing time (default 60; 0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,13 +12,13 @@ echo "== Tests"
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure
 
-echo "== Tests with AddressSanitizer and UBSan"
-bash scripts/build.sh build-asan -DKVINTRA_SANITIZE=ON -DKVINTRA_BUILD_BENCH=OFF
-LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-    ctest --test-dir build-asan --output-on-failure
-
 seconds=${FUZZ_SECONDS:-60}
 if [ "$seconds" -gt 0 ]; then
     echo "== Fuzzing for $seconds s"
     bash scripts/fuzz.sh "$seconds"
 fi
+
+echo "== Tests with AddressSanitizer and UBSan"
+bash scripts/build.sh build-asan -DKVINTRA_SANITIZE=ON -DKVINTRA_BUILD_BENCH=OFF
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build-asan --output-on-failure

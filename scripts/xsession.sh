@@ -22,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export DISPLAY=$display
+export DISPLAY=$display KVINTRA_IN_XSESSION=1
 for _ in $(seq 100); do
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.05

@@ -27,11 +27,11 @@ bool IsEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-QLabel* MakeLabel(QWidget* parent, const layout::LabelSpec& spec) {
-    auto* label = new QLabel(spec.text, parent);
-    label->setObjectName(spec.name);
-    label->setGeometry(spec.geometry);
-    label->setAlignment(spec.alignment | Qt::AlignTop);
+QLabel* MakeLabel(QWidget* parent, const layout::LabelSpec& design) {
+    auto* label = new QLabel(design.text, parent);
+    label->setObjectName(design.name);
+    label->setGeometry(design.geometry);
+    label->setAlignment(design.alignment | Qt::AlignTop);
     return label;
 }
 

@@ -29,17 +29,14 @@ grep -q 'usr/share/applications/se.brivena.Kvintra.desktop' <<<"$contents" ||
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-KVINTRA_IN_XSESSION=1 bash "$here/../../scripts/xsession.sh" bash -c '
+bash "$here/../../scripts/xsession.sh" bash -c '
+    source "$2"
     "$1" &
     pid=$!
-    for _ in $(seq 200); do
-        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-        sleep 0.05
-    done
-    [ -n "${window:-}" ] || { echo "FAIL: the installed program showed no window" >&2; kill $pid; exit 1; }
+    window=$(wait_for_window "$pid") || { echo "FAIL: the installed program showed no window" >&2; kill $pid; exit 1; }
     xdotool windowactivate --sync "$window" key alt+F4
     status=0
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || { echo "FAIL: the installed program ended with status $status" >&2; exit 1; }
-' _ "$root/usr/bin/kvintra"
+' _ "$root/usr/bin/kvintra" "$here/../../scripts/xwindow.sh"
 echo "package: ok ($deb)"

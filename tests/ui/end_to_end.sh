@@ -7,12 +7,8 @@
 set -euo pipefail
 program=$1
 artifacts=$2
-here=$(cd "$(dirname "$0")" && pwd)
-
-if [ "${KVINTRA_IN_XSESSION:-}" != 1 ]; then
-    export KVINTRA_IN_XSESSION=1
-    exec bash "$here/../../scripts/xsession.sh" bash "$0" "$@"
-fi
+source "$(dirname "$0")/../../scripts/xwindow.sh"
+ensure_xsession "$@"
 
 mkdir -p "$artifacts"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -30,8 +26,7 @@ wait_for_windows() {
     fail "expected $1 visible window(s), saw $(windows)"
 }
 
-wait_for_windows 1
-window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+window=$(wait_for_window "$pid")
 xdotool windowactivate --sync "$window"
 sleep 0.3
 

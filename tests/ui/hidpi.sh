@@ -6,24 +6,15 @@
 set -euo pipefail
 program=$1
 artifacts=$2
-here=$(cd "$(dirname "$0")" && pwd)
-
-if [ "${KVINTRA_IN_XSESSION:-}" != 1 ]; then
-    export KVINTRA_IN_XSESSION=1
-    exec bash "$here/../../scripts/xsession.sh" bash "$0" "$@"
-fi
+source "$(dirname "$0")/../../scripts/xwindow.sh"
+ensure_xsession "$@"
 mkdir -p "$artifacts"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 QT_SCALE_FACTOR=2 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-window=
-for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.05
-done
-[ -n "$window" ] || fail "no window appeared"
+window=$(wait_for_window "$pid")
 sleep 0.5
 
 size=$(xwininfo -id "$window" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}')
