@@ -2,6 +2,7 @@
 
 #include "ui/AppIcon.h"
 #include "ui/Unit1.h"
+#include "ui/WindowFonts.h"
 
 #ifdef KVINTRA_STARTUP_PROBE
 #include "QuitWhenExposed.h"
@@ -13,6 +14,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Kvintra"));
     QGuiApplication::setDesktopFileName(QStringLiteral("se.brivena.Kvintra"));
     QApplication::setWindowIcon(kvintra::AppIcon());
+    // The window's face for every text, the message box's too; and no time spent loading
+    // a default face that nothing shows.
+    kvintra::RegisterWindowFonts();
+    QApplication::setFont(kvintra::WindowFont());
 
     TForm1 form;
     form.CenterOnScreen();

@@ -42,7 +42,9 @@ QString EditAccessibleName(std::size_t row) {
     return QStringLiteral("Match %1, sannolikhet i procent").arg(row + 1);
 }
 
-QString ResultAccessibleName(std::size_t correct) { return QStringLiteral("%1 rätt").arg(correct); }
+QString ResultAccessibleName(std::size_t correct) {
+    return QStringLiteral("%1 rätt").arg(correct);
+}
 
 QString ResultLabelName(std::size_t correct) {
     return QStringLiteral("LR%1").arg(correct);

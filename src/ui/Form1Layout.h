@@ -35,8 +35,8 @@ LabelSpec MatchLabel(std::size_t row);
 QRect EditGeometry(std::size_t row);
 
 // What a screen reader says for each field, result and figure.
-QString EditAccessibleName(std::size_t row);          // "Match 3, sannolikhet i procent"
-QString ResultAccessibleName(std::size_t correct);    // "13 rätt"
+QString EditAccessibleName(std::size_t row);        // "Match 3, sannolikhet i procent"
+QString ResultAccessibleName(std::size_t correct);  // "13 rätt"
 inline const QString kSumAccessibleName = QStringLiteral("Summa i procent");
 inline const QString kMeanAccessibleName = QStringLiteral("Medelvärde, antal rätt");
 inline const QString kMemoAccessibleName = QStringLiteral("Hjälp");

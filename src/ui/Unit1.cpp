@@ -1,7 +1,6 @@
 #include "ui/Unit1.h"
 
 #include <QEvent>
-#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,9 +61,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(layout::kTitle);
     setFixedSize(layout::kClientSize);
 
-    QFont windowFont(kvintra::kWindowFontFamily);
-    windowFont.setPixelSize(kvintra::kWindowFontPixels);
-    setFont(windowFont);
+    setFont(kvintra::WindowFont());
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, layout::kCream);
@@ -128,11 +125,9 @@ void TForm1::BuildControls() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setPlainText(kvintra::HelpTextLines().join(QLatin1Char('\n')));
 
-    QFont creditFont(kvintra::kCreditFontFamily);
-    creditFont.setPixelSize(kvintra::kWindowFontPixels);
     for (const auto& credit : layout::Credits()) {
         QLabel* label = MakeLabel(this, credit);
-        label->setFont(creditFont);
+        label->setFont(kvintra::CreditFont());
         FitWidthToText(label);
     }
 

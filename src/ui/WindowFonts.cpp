@@ -8,25 +8,37 @@ namespace kvintra {
 namespace {
 
 // Only the regular face: nothing in the window is bold.
-const char* const kBundledTahomaFiles[] = {
-    "/usr/share/wine/fonts/tahoma.ttf",
-};
+const QString kBundledTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+
+QFont FontOf(const QString& family) {
+    QFont font(family);
+    font.setPixelSize(kWindowFontPixels);
+    return font;
+}
 
 }  // namespace
 
 void RegisterWindowFonts() {
     static const bool registered = [] {
-        if (!QFontDatabase::families().contains(kWindowFontFamily)) {
-            for (const char* path : kBundledTahomaFiles) {
-                if (QFile::exists(QString::fromLatin1(path))) {
-                    QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-                }
-            }
+        if (!QFontDatabase::families().contains(kWindowFontFamily) &&
+            QFile::exists(kBundledTahoma)) {
+            QFontDatabase::addApplicationFont(kBundledTahoma);
         }
-        QFont::insertSubstitution(kCreditFontFamily, kWindowFontFamily);
         return true;
     }();
     (void)registered;
+}
+
+QFont WindowFont() {
+    return FontOf(kWindowFontFamily);
+}
+
+QFont CreditFont() {
+    // Resolved here rather than through a font substitution, which would make Qt work out a
+    // fallback list for a family that is not installed.
+    RegisterWindowFonts();
+    const bool installed = QFontDatabase::families().contains(kCreditFontFamily);
+    return FontOf(installed ? kCreditFontFamily : kWindowFontFamily);
 }
 
 }  // namespace kvintra

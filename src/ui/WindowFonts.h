@@ -1,9 +1,11 @@
 #pragma once
 // The window is drawn in Tahoma at 11 pixels. Linux desktops rarely have Tahoma, but Debian's
 // fonts-wine ships a metric-compatible face outside fontconfig's search path; registering it
-// keeps every text at the width the layout was made for. "MS Sans Serif", used by the credit
-// labels, is mapped to the same face. Without either, Qt's fallback is used quietly.
+// keeps every text at the width the layout was made for. The credit labels ask for
+// "MS Sans Serif" and get the same face where that is missing. Without either, Qt's fallback
+// is used quietly.
 
+#include <QFont>
 #include <QString>
 
 namespace kvintra {
@@ -14,5 +16,10 @@ inline constexpr int kWindowFontPixels = 11;
 
 // Safe to call more than once; does the work the first time.
 void RegisterWindowFonts();
+
+// Tahoma at 11 pixels; and "MS Sans Serif" at 11 pixels for the credits, or Tahoma where
+// the system has no "MS Sans Serif".
+QFont WindowFont();
+QFont CreditFont();
 
 }  // namespace kvintra

@@ -171,7 +171,9 @@ private slots:
         QCOMPARE(font.pixelSize(), 11);
         QCOMPARE(font.family(), "Tahoma");
         QCOMPARE(Find("Edit3")->font().pixelSize(), 11);
-        QCOMPARE(Find("Label39")->font().family(), "MS Sans Serif");
+        const bool creditFaceInstalled = QFontDatabase::families().contains("MS Sans Serif");
+        QCOMPARE(Find("Label39")->font().family(), creditFaceInstalled ? "MS Sans Serif" : "Tahoma");
+        QCOMPARE(Find("Label40")->font(), Find("Label39")->font());
         QCOMPARE(Find("Label39")->font().pixelSize(), 11);
         // The face actually drawn: the bundled Tahoma-compatible one where it is installed.
         if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
