@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <climits>
+#include <string>
 #include <variant>
 
 #include "calc/RunCalculation.h"
