@@ -62,15 +62,13 @@ BENCHMARK(BM_NaiveEnumeration);
 void BM_BareLoop(benchmark::State& state) {
     std::array<double, 16> r{};
     const auto ratios = Ratios();
-    for (std::size_t i = 0; i < r.size(); ++i)
-        r[i] = ratios[i % kMatches];
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = ratios[i % kMatches];
     double scale = 0.5;
     for (auto _ : state) {
         benchmark::DoNotOptimize(r);
         benchmark::DoNotOptimize(scale);
         double sum = 0.0;
-        for (std::size_t i = 0; i < kSubsets; ++i)
-            sum += r[i & 15] * scale;
+        for (std::size_t i = 0; i < kSubsets; ++i) sum += r[i & 15] * scale;
         benchmark::DoNotOptimize(sum);
     }
 }

@@ -48,8 +48,9 @@ std::optional<std::int32_t> Model(std::string_view s) {
         if (digits.size() > 8) return std::nullopt;
         std::uint32_t bits = 0;
         for (char c : digits) {
-            const std::size_t d = std::string_view("0123456789abcdef").find(
-                static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c));
+            const std::size_t d =
+                std::string_view("0123456789abcdef")
+                    .find(static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c));
             bits = bits * 16 + static_cast<std::uint32_t>(d);
         }
         if (minus) bits = ~bits + 1;
@@ -74,8 +75,8 @@ bool IsShownPercentage(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (i != comma && (text[i] < '0' || text[i] > '9')) return false;
     }
-    return comma == std::string::npos || (comma > 0 && text.size() - comma - 1 <= 2 &&
-                                          text.back() != '0');
+    return comma == std::string::npos ||
+           (comma > 0 && text.size() - comma - 1 <= 2 && text.back() != '0');
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ void SumSubsetProducts(const double* ratios, std::size_t n, std::size_t start, s
     for (std::size_t i = start; i < n; ++i) {
         const double product = prefix * ratios[i];
         sums[size] += product;
-        if (i + 1 < n)
-            SumSubsetProducts(ratios, n, i + 1, size + 1, product, sums);
+        if (i + 1 < n) SumSubsetProducts(ratios, n, i + 1, size + 1, product, sums);
     }
 }
 
@@ -37,28 +36,22 @@ Distribution ComputeDistribution(const MatchPercentages& percentages) {
     std::size_t n = 0;
     std::size_t certain = 0;
     for (const double v : percentages) {
-        if (v == 100.0)
-            ++certain;
+        if (v == 100.0) ++certain;
         const double p = v / 100.0;
-        if (p > 0.0)
-            hits[n++] = p;
+        if (p > 0.0) hits[n++] = p;
     }
 
     // d[n + 1 … 14] stay 0: too few matches can come in.
     double all = 1.0;
-    for (std::size_t i = 0; i < n; ++i)
-        all = all * hits[i];
+    for (std::size_t i = 0; i < n; ++i) all = all * hits[i];
     d[n] = all;
     // A coupon with m certain matches never scores fewer than m.
-    for (std::size_t j = 0; j < certain; ++j)
-        d[j] = 0.0;
+    for (std::size_t j = 0; j < certain; ++j) d[j] = 0.0;
 
-    if (n <= 1)
-        return d;
+    if (n <= 1) return d;
 
     std::array<double, kMatchCount> ratios{};
-    for (std::size_t i = 0; i < n; ++i)
-        ratios[i] = (1.0 - hits[i]) / hits[i];
+    for (std::size_t i = 0; i < n; ++i) ratios[i] = (1.0 - hits[i]) / hits[i];
 
     // sums[k] is the k-th elementary symmetric sum of the ratios, k = 2 … n - 1.
     std::array<double, kMatchCount + 1> sums{};
@@ -66,11 +59,9 @@ Distribution ComputeDistribution(const MatchPercentages& percentages) {
 
     // Single misses are scaled one by one rather than summed first.
     double oneMiss = 0.0;
-    for (std::size_t i = 0; i < n; ++i)
-        oneMiss += ratios[i] * all;
+    for (std::size_t i = 0; i < n; ++i) oneMiss += ratios[i] * all;
     d[n - 1] = oneMiss;
-    for (std::size_t k = 2; k < n; ++k)
-        d[n - k] = sums[k] * all;
+    for (std::size_t k = 2; k < n; ++k) d[n - k] = sums[k] * all;
     return d;
 }
 

@@ -24,13 +24,11 @@ Figures ComputeFigures(const Distribution& distribution, std::string_view decima
     }
 
     double total = 0.0;
-    for (std::size_t j = 0; j < kOutcomeCount; ++j)
-        total += shown[j];
+    for (std::size_t j = 0; j < kOutcomeCount; ++j) total += shown[j];
     figures.sum = FormatFigure(static_cast<double>(RoundHalfEven(total)), decimalSeparator);
 
     double weighted = 0.0;
-    for (std::size_t j = 0; j < kOutcomeCount; ++j)
-        weighted += static_cast<double>(j) * shown[j];
+    for (std::size_t j = 0; j < kOutcomeCount; ++j) weighted += static_cast<double>(j) * shown[j];
     const double mean = static_cast<double>(RoundHalfEven(weighted)) / 100.0;
     figures.mean = std::string(kMeanPrefix) + FormatFigure(mean, decimalSeparator);
     return figures;

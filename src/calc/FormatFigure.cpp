@@ -32,20 +32,16 @@ Rounded RoundToSignificant(double x) {
     }
     const std::size_t exponentMark = text.find('e');
     for (; pos < exponentMark && pos < text.size(); ++pos) {
-        if (text[pos] != '.')
-            rounded.digits += text[pos];
+        if (text[pos] != '.') rounded.digits += text[pos];
     }
     int exponent = 0;
     if (exponentMark != std::string_view::npos) {
         std::size_t e = exponentMark + 1;
-        if (text[e] == '+')
-            ++e;
+        if (text[e] == '+') ++e;
         std::from_chars(text.data() + e, text.data() + text.size(), exponent);
     }
-    while (!rounded.digits.empty() && rounded.digits.back() == '0')
-        rounded.digits.pop_back();
-    if (rounded.digits.empty())
-        rounded.negative = false;  // no sign for zero
+    while (!rounded.digits.empty() && rounded.digits.back() == '0') rounded.digits.pop_back();
+    if (rounded.digits.empty()) rounded.negative = false;  // no sign for zero
     rounded.pointPosition = exponent + 1;
     return rounded;
 }
@@ -54,8 +50,7 @@ Rounded RoundToSignificant(double x) {
 
 std::string FormatFigure(double x, std::string_view decimalSeparator) {
     const Rounded r = RoundToSignificant(x);
-    if (r.digits.empty())
-        return "0";
+    if (r.digits.empty()) return "0";
 
     const int digitCount = static_cast<int>(r.digits.size());
     std::string out = r.negative ? "-" : "";

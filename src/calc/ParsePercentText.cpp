@@ -12,12 +12,9 @@ int DecimalDigit(char c) {
 }
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return kNoDigit;
 }
 
@@ -27,16 +24,13 @@ int HexDigit(char c) {
 // too many significant digits.
 std::optional<std::uint64_t> ReadDigits(std::string_view text, std::size_t pos, int base,
                                         int maxSignificant) {
-    if (pos == text.size())
-        return std::nullopt;
-    while (pos < text.size() && text[pos] == '0')
-        ++pos;
+    if (pos == text.size()) return std::nullopt;
+    while (pos < text.size() && text[pos] == '0') ++pos;
     std::uint64_t value = 0;
     int significant = 0;
     for (; pos < text.size(); ++pos) {
         const int digit = base == 16 ? HexDigit(text[pos]) : DecimalDigit(text[pos]);
-        if (digit == kNoDigit || ++significant > maxSignificant)
-            return std::nullopt;
+        if (digit == kNoDigit || ++significant > maxSignificant) return std::nullopt;
         value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
     }
     return value;
@@ -46,8 +40,7 @@ std::optional<std::uint64_t> ReadDigits(std::string_view text, std::size_t pos, 
 
 std::optional<std::int32_t> ParsePercentText(std::string_view text) {
     std::size_t pos = 0;
-    while (pos < text.size() && text[pos] == ' ')
-        ++pos;
+    while (pos < text.size() && text[pos] == ' ') ++pos;
 
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -67,19 +60,16 @@ std::optional<std::int32_t> ParsePercentText(std::string_view text) {
         // Eight hexadecimal digits fill 32 bits; the bit pattern is taken as a signed number,
         // so "$FFFFFF9C" is -100 and "-$FFFFFF9C" is 100.
         const auto digits = ReadDigits(text, pos + hexPrefix, 16, 8);
-        if (!digits)
-            return std::nullopt;
+        if (!digits) return std::nullopt;
         const auto bits = static_cast<std::uint32_t>(*digits);
         return static_cast<std::int32_t>(negative ? 0u - bits : bits);
     }
 
     // Ten significant decimal digits cover the whole 32-bit range and cannot overflow 64 bits.
     const auto digits = ReadDigits(text, pos, 10, 10);
-    if (!digits)
-        return std::nullopt;
+    if (!digits) return std::nullopt;
     const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
-    if (*digits > limit)
-        return std::nullopt;
+    if (*digits > limit) return std::nullopt;
     const auto magnitude = static_cast<std::int64_t>(*digits);
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }

@@ -47,8 +47,7 @@ void SetCaption(QLabel* label, const std::string& text) {
 // than the one the layout was measured with, they grow to the right instead of clipping.
 void FitWidthToText(QLabel* label) {
     const int needed = label->fontMetrics().horizontalAdvance(label->text());
-    if (needed > label->width())
-        label->resize(needed, label->height());
+    if (needed > label->width()) label->resize(needed, label->height());
 }
 
 }  // namespace
@@ -93,8 +92,7 @@ void TForm1::BuildControls() {
                                        layout::ResultGeometry(row), Qt::AlignRight});
         LR[correct]->setAccessibleName(layout::ResultAccessibleName(correct));
     }
-    for (const auto& header : layout::Headers())
-        FitWidthToText(MakeLabel(this, header));
+    for (const auto& header : layout::Headers()) FitWidthToText(MakeLabel(this, header));
     Label20 = MakeLabel(this, layout::SumLabel());
     Label20->setAccessibleName(layout::kSumAccessibleName);
     LMv = MakeLabel(this, layout::MeanLabel());
@@ -143,8 +141,7 @@ void TForm1::BuildControls() {
 
 void TForm1::CenterOnScreen() {
     const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!where)
-        return;
+    if (!where) return;
     QRect frame = frameGeometry();
     frame.moveCenter(where->availableGeometry().center());
     move(frame.topLeft());
@@ -152,8 +149,7 @@ void TForm1::CenterOnScreen() {
 
 void TForm1::Button1Click() {
     kvintra::FieldTexts texts;
-    for (std::size_t i = 0; i < Edit.size(); ++i)
-        texts[i] = Edit[i]->text().toStdString();
+    for (std::size_t i = 0; i < Edit.size(); ++i) texts[i] = Edit[i]->text().toStdString();
 
     const auto outcome = kvintra::RunCalculation(texts, decimalSeparator_.toStdString());
     if (const auto* rejection = std::get_if<kvintra::Rejection>(&outcome)) {
@@ -180,11 +176,9 @@ void TForm1::EditKeyDown(std::size_t field) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (!IsEnter(key))
-        return false;
+    if (!IsEnter(key)) return false;
 
     if (watched == Button1) {
         // Enter clicks the button only without Shift, Ctrl or Alt.
@@ -205,8 +199,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        ReadDecimalSeparator();
+    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
     QWidget::changeEvent(event);
 }
 

@@ -18,8 +18,7 @@ using Coupon = std::array<int, kMatchCount>;
 
 std::string Describe(const Coupon& v) {
     std::string s;
-    for (int x : v)
-        s += std::to_string(x) + " ";
+    for (int x : v) s += std::to_string(x) + " ";
     return s;
 }
 
@@ -65,8 +64,7 @@ TEST(ComputeDistribution, AgreesWithExactReferenceOnChosenCoupons) {
         Coupon{1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 99, 100, 0, 50},
         Coupon{0, 75, 0, 33, 0, 66, 0, 100, 0, 25, 0, 10, 0, 90},
     };
-    for (const Coupon& v : coupons)
-        ExpectMatchesExact(v);
+    for (const Coupon& v : coupons) ExpectMatchesExact(v);
 }
 
 TEST(ComputeDistribution, AgreesWithExactReferenceOnRandomCoupons) {

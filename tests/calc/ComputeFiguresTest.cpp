@@ -36,8 +36,7 @@ TEST(RoundHalfEven, RoundsToNearestAndTiesToEven) {
         {1e15 + 1, 1000000000000001},
         {0.49999999999999994, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(RoundHalfEven(c.x), c.expected) << c.x;
+    for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.x), c.expected) << c.x;
 }
 
 TEST(FormatFigure, WritesPlainDecimalsWithTheGivenSeparator) {
@@ -68,8 +67,7 @@ TEST(FormatFigure, WritesPlainDecimalsWithTheGivenSeparator) {
         {1.0 / 3.0, ",", "0,333333333333333"},
         {2.5, "\u066B", "2\u066B5"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatFigure(c.x, c.separator), c.expected) << c.x;
+    for (const Case& c : cases) EXPECT_EQ(FormatFigure(c.x, c.separator), c.expected) << c.x;
 }
 
 TEST(ComputeFigures, ShownValuesRoundTheExactProbabilities) {
@@ -80,8 +78,7 @@ TEST(ComputeFigures, ShownValuesRoundTheExactProbabilities) {
     int compared = 0;
     for (int n = 0; n < 2000; ++n) {
         std::array<int, kMatchCount> v{};
-        for (int& x : v)
-            x = random() % 3 == 0 ? 0 : static_cast<int>(random() % 101);
+        for (int& x : v) x = random() % 3 == 0 ? 0 : static_cast<int>(random() % 101);
         const ShownValues shown = ComputeShownValues(ComputeDistribution(test::AsPercentages(v)));
         const auto exact = test::ExactDistribution(v);
         for (std::size_t j = 0; j < kOutcomeCount; ++j) {
@@ -89,8 +86,7 @@ TEST(ComputeFigures, ShownValuesRoundTheExactProbabilities) {
             const test::Exact rest = exact[j] % unit;
             const test::Exact half = unit / 2;
             const test::Exact margin = unit / 1000000000;
-            if (rest + margin >= half && rest <= half + margin)
-                continue;  // at or next to a tie
+            if (rest + margin >= half && rest <= half + margin) continue;  // at or next to a tie
             const auto expected = static_cast<std::int64_t>(whole + (rest > half ? 1 : 0));
             EXPECT_EQ(RoundHalfEven(shown[j] * 100.0), expected) << "n = " << n << " j = " << j;
             ++compared;
@@ -120,8 +116,7 @@ TEST(ComputeFigures, CertainOutcomes) {
     none[0] = 1.0;
     const Figures noneFigures = ComputeFigures(none, ",");
     EXPECT_EQ(noneFigures.rows[0], "100");
-    for (std::size_t j = 1; j < kOutcomeCount; ++j)
-        EXPECT_EQ(noneFigures.rows[j], "0");
+    for (std::size_t j = 1; j < kOutcomeCount; ++j) EXPECT_EQ(noneFigures.rows[j], "0");
     EXPECT_EQ(noneFigures.sum, "100");
     EXPECT_EQ(noneFigures.mean, "Mv = 0");
 
@@ -129,8 +124,7 @@ TEST(ComputeFigures, CertainOutcomes) {
     all[14] = 1.0;
     const Figures allFigures = ComputeFigures(all, ",");
     EXPECT_EQ(allFigures.rows[14], "100");
-    for (std::size_t j = 0; j < 14; ++j)
-        EXPECT_EQ(allFigures.rows[j], "0");
+    for (std::size_t j = 0; j < 14; ++j) EXPECT_EQ(allFigures.rows[j], "0");
     EXPECT_EQ(allFigures.sum, "100");
     EXPECT_EQ(allFigures.mean, "Mv = 14");
 }

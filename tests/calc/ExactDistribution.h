@@ -16,8 +16,7 @@ __extension__ typedef unsigned __int128 Exact;
 // 100^14: the unit in which the exact probabilities are counted.
 inline Exact ExactOne() {
     Exact one = 1;
-    for (std::size_t i = 0; i < kMatchCount; ++i)
-        one *= 100;
+    for (std::size_t i = 0; i < kMatchCount; ++i) one *= 100;
     return one;
 }
 
@@ -36,8 +35,7 @@ inline std::array<Exact, kOutcomeCount> ExactDistribution(const std::array<int, 
 
 inline MatchPercentages AsPercentages(const std::array<int, kMatchCount>& v) {
     MatchPercentages p{};
-    for (std::size_t i = 0; i < kMatchCount; ++i)
-        p[i] = v[i];
+    for (std::size_t i = 0; i < kMatchCount; ++i) p[i] = v[i];
     return p;
 }
 

@@ -53,8 +53,7 @@ TEST(RunCalculation, ExactTiesRoundToEven) {
     // Five even matches: 1/32 = 3.125 % and 5/32 = 15.625 %, both exactly on a tie.
     FieldTexts texts;
     texts.fill("0");
-    for (int i = 0; i < 5; ++i)
-        texts[static_cast<std::size_t>(i)] = "50";
+    for (int i = 0; i < 5; ++i) texts[static_cast<std::size_t>(i)] = "50";
     const ResultTexts shown = Accepted(texts);
     EXPECT_EQ(shown[RowText(0)], "3,12");
     EXPECT_EQ(shown[RowText(1)], "15,62");

@@ -61,8 +61,7 @@ private slots:
         for (int i = 1; i <= 14; ++i) {
             QCOMPARE(Find<QLineEdit>(Edit(i))->text(), i < 14 ? "50" : "0");
         }
-        for (int j = 0; j <= 14; ++j)
-            QCOMPARE(Text(LR(j)), QString());
+        for (int j = 0; j <= 14; ++j) QCOMPARE(Text(LR(j)), QString());
         QCOMPARE(Text("Label20"), QString());
         QCOMPARE(Text("LMv"), QString());
         QCOMPARE(form->windowTitle(), "Kvintra");
@@ -139,28 +138,22 @@ private slots:
         } else {
             QCOMPARE(w->width(), geometry.width());
         }
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            QCOMPARE(edit->text(), text);
-        if (auto* button = qobject_cast<QPushButton*>(w))
-            QCOMPARE(button->text(), text);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) QCOMPARE(edit->text(), text);
+        if (auto* button = qobject_cast<QPushButton*>(w)) QCOMPARE(button->text(), text);
     }
 
     void everyControlHasItsDesignerName() {
         QStringList missing;
         QStringList names = {"Button1", "Memo1", "Label20", "LMv", "Label39", "Label40"};
-        for (int i = 1; i <= 14; ++i)
-            names << Edit(i);
-        for (int j = 0; j <= 14; ++j)
-            names << LR(j);
-        for (int i = 1; i <= 13; ++i)
-            names << QStringLiteral("Shape%1").arg(i);
+        for (int i = 1; i <= 14; ++i) names << Edit(i);
+        for (int j = 0; j <= 14; ++j) names << LR(j);
+        for (int i = 1; i <= 13; ++i) names << QStringLiteral("Shape%1").arg(i);
         for (int n : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
                       19, 21, 22, 23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}) {
             names << QStringLiteral("Label%1").arg(n);
         }
         for (const QString& name : names) {
-            if (!form->findChild<QWidget*>(name))
-                missing << name;
+            if (!form->findChild<QWidget*>(name)) missing << name;
         }
         QCOMPARE(missing, QStringList());
         QCOMPARE(form->objectName(), "Form1");
@@ -172,7 +165,8 @@ private slots:
         QCOMPARE(font.family(), "Tahoma");
         QCOMPARE(Find("Edit3")->font().pixelSize(), 11);
         const bool creditFaceInstalled = QFontDatabase::families().contains("MS Sans Serif");
-        QCOMPARE(Find("Label39")->font().family(), creditFaceInstalled ? "MS Sans Serif" : "Tahoma");
+        QCOMPARE(Find("Label39")->font().family(),
+                 creditFaceInstalled ? "MS Sans Serif" : "Tahoma");
         QCOMPARE(Find("Label40")->font(), Find("Label39")->font());
         QCOMPARE(Find("Label39")->font().pixelSize(), 11);
         // The face actually drawn: the bundled Tahoma-compatible one where it is installed.
@@ -217,8 +211,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QStringList expected;
-        for (int i = 1; i <= 14; ++i)
-            expected << Edit(i);
+        for (int i = 1; i <= 14; ++i) expected << Edit(i);
         expected << "Button1"
                  << "Memo1";
         QCOMPARE(order, expected);
@@ -307,8 +300,7 @@ private slots:
     void clickShowsTheDefaultCouponsFigures() {
         QTest::mouseClick(Find("Button1"), Qt::LeftButton);
         QStringList expected;
-        for (const QString& text : kDefaultResults)
-            expected << Localised(text);
+        for (const QString& text : kDefaultResults) expected << Localised(text);
         expected << "100" << Localised("Mv = 6,5");
         QCOMPARE(Captions(), expected);
         // A second click with the same input changes nothing.
@@ -355,8 +347,7 @@ private slots:
         const ModalCloser seen;
         QTest::mouseClick(Find("Button1"), Qt::LeftButton);
         QCOMPARE(seen.count(), 1);
-        for (const QString& caption : Captions())
-            QCOMPARE(caption, QString());
+        for (const QString& caption : Captions()) QCOMPARE(caption, QString());
     }
 
     void fieldsTakeTextOfAnyLength() {

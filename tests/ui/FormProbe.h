@@ -17,8 +17,7 @@ public:
     template <typename T = QWidget>
     T* Find(const QString& name) const {
         auto* w = form_.findChild<T*>(name);
-        if (!w)
-            qFatal("no control named %s", qPrintable(name));
+        if (!w) qFatal("no control named %s", qPrintable(name));
         return w;
     }
 
@@ -30,8 +29,7 @@ public:
     // LR14 … LR0, Label20, LMv.
     QStringList Captions() const {
         QStringList all;
-        for (int j = 14; j >= 0; --j)
-            all << Text(LR(j));
+        for (int j = 14; j >= 0; --j) all << Text(LR(j));
         return all << Text(QStringLiteral("Label20")) << Text(QStringLiteral("LMv"));
     }
 

@@ -21,8 +21,7 @@ namespace {
 
 QStringList ExpectedCaptions(const kvintra::ResultTexts& texts) {
     QStringList captions;
-    for (const std::string& text : texts)
-        captions << QString::fromStdString(text);
+    for (const std::string& text : texts) captions << QString::fromStdString(text);
     return captions;
 }
 
@@ -31,8 +30,7 @@ void SilenceOffscreenSizeHintWarnings() {
     static QtMessageHandler previous = nullptr;
     previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message.contains(QLatin1String("does not support propagateSizeHints")))
-                return;
+            if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
             previous(type, context, message);
         });
 }
@@ -136,8 +134,7 @@ private slots:
                     for (int n = pieces; n > 0; --n) {
                         text += alphabet[pick(static_cast<int>(alphabet.size()))];
                     }
-                    if (focus == button)
-                        text.truncate(1);
+                    if (focus == button) text.truncate(1);
                     Type(focus, text);
                     break;
                 }

@@ -31,8 +31,7 @@ private:
             }
             dialog->reject();
         }
-        if (deadline_.hasExpired())
-            timer_.stop();
+        if (deadline_.hasExpired()) timer_.stop();
     }
 
     QTimer timer_;
