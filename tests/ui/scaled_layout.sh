@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The window on a real X server at a given scale factor: its client area is 627 × 414 times
+# the factor in device pixels, and the layout is in proportion: the middle of every grid line,
+# scaled, is black, and the background between them is cream. The screenshot is kept in
+# ARTIFACT_DIR.
+#   scaled_layout.sh PROGRAM SCALE ARTIFACT_DIR
+set -euo pipefail
+program=$1
+scale=$2
+artifacts=$3
+source "$(dirname "$0")/../../scripts/xwindow.sh"
+ensure_xsession "$@"
+mkdir -p "$artifacts"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+QT_SCALE_FACTOR=$scale "$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+window=$(wait_for_window "$pid")
+sleep 0.5
+
+size=$(xwininfo -id "$window" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}')
+[ "$size" = "$((627 * scale))x$((414 * scale))" ] || fail "client area is $size at scale $scale"
+
+shot=$artifacts/window-scale-$scale.png
+import -window "$window" "$shot"
+pixel() {
+    convert "$shot" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+}
+
+# Grid lines as left, top, width, height in layout pixels.
+lines=("199 25 124 1" "199 59 124 1" "199 363 124 1" "199 26 1 338" "242 25 1 361"
+       "322 26 1 360" "242 385 81 1" "32 59 1 291" "161 25 1 325" "90 25 72 1"
+       "32 349 130 1" "90 25 1 325" "32 59 130 1")
+for line in "${lines[@]}"; do
+    read -r x y w h <<<"$line"
+    # The middle of the line, in device pixels (the top-left pixel for one-pixel lines).
+    px=$(((2 * x + w - 1) * scale / 2)) py=$(((2 * y + h - 1) * scale / 2))
+    [ "$(pixel "$px" "$py")" = "0,0,0" ] ||
+        fail "grid line $line is not black at ($px, $py): $(pixel "$px" "$py")"
+done
+for spot in "10 10" "150 400" "600 400" "180 200"; do
+    read -r x y <<<"$spot"
+    [ "$(pixel $((x * scale)) $((y * scale)))" = "255,251,240" ] ||
+        fail "background at ($x, $y) is not cream: $(pixel $((x * scale)) $((y * scale)))"
+done
+echo "layout at scale $scale: ok; screenshot $shot"
