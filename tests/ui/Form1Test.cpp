@@ -10,6 +10,7 @@
 
 #include "FormProbe.h"
 #include "ModalCloser.h"
+#include "QuietOffscreen.h"
 #include "ui/AppIcon.h"
 #include "ui/HelpText.h"
 #include "ui/Unit1.h"
@@ -50,6 +51,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { SilenceOffscreenSizeHintWarnings(); }
+
     void init() {
         form = std::make_unique<TForm1>();
         form->show();

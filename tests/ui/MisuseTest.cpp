@@ -13,6 +13,7 @@
 
 #include "FormProbe.h"
 #include "ModalCloser.h"
+#include "QuietOffscreen.h"
 #include "calc/ParsePercentText.h"
 #include "calc/RunCalculation.h"
 #include "ui/Unit1.h"
@@ -23,16 +24,6 @@ QStringList ExpectedCaptions(const kvintra::ResultTexts& texts) {
     QStringList captions;
     for (const std::string& text : texts) captions << QString::fromStdString(text);
     return captions;
-}
-
-// The offscreen platform warns each time a message box sets its size hints.
-void SilenceOffscreenSizeHintWarnings() {
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
-            previous(type, context, message);
-        });
 }
 
 // Types text as key presses; characters beyond ASCII come as text-only key events, the way an
