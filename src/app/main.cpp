@@ -15,8 +15,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("se.brivena.Kvintra"));
     QApplication::setWindowIcon(kvintra::AppIcon());
     // The window's face for every text, the message box's too; and no time spent loading
-    // a default face that nothing shows.
-    kvintra::RegisterWindowFonts();
+    // a default face that nothing shows. The window registers the face itself.
     QApplication::setFont(kvintra::WindowFont());
 
     TForm1 form;
