@@ -8,10 +8,11 @@
 #include <cstddef>
 
 #include "calc/RunCalculation.h"
+#include "calc/Types.h"
 
 namespace {
 
-constexpr std::size_t kMatches = 14;
+constexpr std::size_t kMatches = kvintra::kMatchCount;
 constexpr std::size_t kSubsets = (std::size_t{1} << kMatches) - 2;
 
 kvintra::FieldTexts FullCoupon() {

@@ -9,7 +9,7 @@ runs=${1:-30}
 
 if [ "${KVINTRA_IN_XSESSION:-}" != 1 ]; then
     bash scripts/setup.sh hyperfine time
-    bash scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DKVINTRA_BUILD_TESTS=OFF
+    bash scripts/build.sh release
     exec bash scripts/xsession.sh bash "$0" "$@"
 fi
 

@@ -5,12 +5,14 @@
 // written here from its description, and every accepted calculation against the invariants
 // of its texts: fifteen percentages without sign or exponent, a sum of "100", a mean line.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "calc/ParsePercentText.h"
 #include "calc/RunCalculation.h"

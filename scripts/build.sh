@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds into a folder (default: build). Further arguments go to CMake.
-#   scripts/build.sh [BUILD_DIR] [-DOPTION=VALUE ...]
+# Configures and builds one of the presets in CMakePresets.json (default: debug, into build/).
+# Further arguments go to CMake's configure step.
+#   scripts/build.sh [PRESET] [-DOPTION=VALUE ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-dir=${1:-build}
+preset=${1:-debug}
 shift || true
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
-cmake -S . -B "$dir" -G Ninja -DKVINTRA_WERROR="$werror" "$@" >/dev/null
-cmake --build "$dir"
+cmake --preset "$preset" -DKVINTRA_WERROR="$werror" "$@" >/dev/null
+cmake --build --preset "$preset"

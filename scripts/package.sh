@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
-bash scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DKVINTRA_BUILD_TESTS=OFF
+bash scripts/build.sh release
 (cd build-release && cpack -G DEB >/dev/null)
 ls "$PWD"/build-release/kvintra_*.deb

@@ -3,6 +3,7 @@
 # window with its frame, and closes the program.
 #   scripts/screenshot.sh PROGRAM OUTPUT.png
 set -euo pipefail
+# shellcheck source=scripts/xwindow.sh
 source "$(dirname "$0")/xwindow.sh"
 program=$1
 out=$2

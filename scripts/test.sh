@@ -5,12 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh clang libclang-rt-14-dev
+bash scripts/setup.sh
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 echo "== Tests"
-bash scripts/build.sh build
-ctest --test-dir build --output-on-failure
+bash scripts/build.sh debug
+ctest --preset debug
 
 seconds=${FUZZ_SECONDS:-60}
 if [ "$seconds" -gt 0 ]; then
@@ -19,6 +19,5 @@ if [ "$seconds" -gt 0 ]; then
 fi
 
 echo "== Tests with AddressSanitizer and UBSan"
-bash scripts/build.sh build-asan -DKVINTRA_SANITIZE=ON -DKVINTRA_BUILD_BENCH=OFF
-LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-    ctest --test-dir build-asan --output-on-failure
+bash scripts/build.sh asan
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" ctest --preset asan

@@ -1,33 +1,33 @@
 #!/usr/bin/env bash
 # Runs a command inside a private virtual X server with the openbox window manager, then
-# stops both. The command sees DISPLAY set; its exit status is returned.
+# stops both and removes the session's temporary folder. Each session has its own display,
+# chosen by the X server itself, so sessions may run side by side. The command sees DISPLAY
+# set; its exit status is returned.
 #   scripts/xsession.sh COMMAND [ARG ...]
 set -euo pipefail
 
-display=
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "xsession: no free X display" >&2; exit 1; }
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+session=$(mktemp -d "${TMPDIR:-/tmp}/kvintra-x.XXXXXX")
+xvfb="" wm=""
 cleanup() {
-    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$session"
 }
 trap cleanup EXIT
 
-export DISPLAY=$display KVINTRA_IN_XSESSION=1
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
+# -displayfd: the server picks a free display number and writes it to the descriptor.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do
+    [ -s "$session/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
     sleep 0.05
 done
-xdpyinfo >/dev/null 2>&1 || { echo "xsession: Xvfb did not start" >&2; exit 1; }
+[ -s "$session/display" ] || { echo "xsession: Xvfb did not start" >&2; exit 1; }
+DISPLAY=":$(head -n 1 "$session/display")"
+export DISPLAY KVINTRA_IN_XSESSION=1
+xdpyinfo >/dev/null 2>&1 || { echo "xsession: $DISPLAY does not answer" >&2; exit 1; }
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
@@ -36,7 +36,8 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+mkdir -m 700 "$session/runtime"
+export XDG_RUNTIME_DIR=$session/runtime
 status=0
 "$@" || status=$?
 exit $status

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shell helpers for driving a program's window in an X server; source this file.
 
 _xwindow_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -45,7 +45,9 @@ Distribution ComputeDistribution(const MatchPercentages& percentages) {
     double all = 1.0;
     for (std::size_t i = 0; i < n; ++i) all = all * hits[i];
     d[n] = all;
-    // A coupon with m certain matches never scores fewer than m.
+    // A coupon with m certain matches never scores fewer than m. This changes no value (a
+    // certain match's odds ratio is exactly 0, so every such product is 0 already), but it
+    // states the rule where the numbers come from.
     for (std::size_t j = 0; j < certain; ++j) d[j] = 0.0;
 
     if (n <= 1) return d;

@@ -9,6 +9,7 @@ namespace kvintra {
 
 ShownValues ComputeShownValues(const Distribution& distribution) {
     ShownValues shown{};
+    // From 14 correct down to 0, the order the table is read in; each value stands alone.
     for (std::size_t j = kOutcomeCount; j-- > 0;) {
         shown[j] = static_cast<double>(RoundHalfEven(distribution[j] * 10000.0)) / 100.0;
     }
@@ -19,7 +20,7 @@ Figures ComputeFigures(const Distribution& distribution, std::string_view decima
     const ShownValues shown = ComputeShownValues(distribution);
 
     Figures figures;
-    for (std::size_t j = kOutcomeCount; j-- > 0;) {
+    for (std::size_t j = 0; j < kOutcomeCount; ++j) {
         figures.rows[j] = FormatFigure(shown[j], decimalSeparator);
     }
 

@@ -11,14 +11,16 @@
 #include <cstddef>
 #include <vector>
 
+#include "calc/Types.h"
+
 namespace kvintra::layout {
 
 inline constexpr QSize kClientSize{627, 414};
 inline const QColor kCream{255, 251, 240};
 inline const QString kTitle = QStringLiteral("Kvintra");
 
-inline constexpr std::size_t kMatches = 14;
-inline constexpr std::size_t kResultRows = 15;  // row r shows 14 - r correct picks
+inline constexpr std::size_t kMatches = kMatchCount;
+inline constexpr std::size_t kResultRows = kOutcomeCount;  // row r shows 14 - r correct picks
 
 struct LabelSpec {
     QString name;

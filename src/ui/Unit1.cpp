@@ -160,6 +160,7 @@ void TForm1::Button1Click() {
     }
 
     const auto& shown = std::get<kvintra::ResultTexts>(outcome);
+    // In output order: LR14 first, down to LR0.
     for (std::size_t correct = LR.size(); correct-- > 0;) {
         SetCaption(LR[correct], shown[kvintra::RowText(correct)]);
     }

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstddef>
 
+#include "calc/Types.h"
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -35,8 +37,8 @@ private:
     void EditKeyDown(std::size_t field);
     void ReadDecimalSeparator();
 
-    std::array<QLineEdit*, 14> Edit{};  // Edit[i - 1] is Edit<i>
-    std::array<QLabel*, 15> LR{};       // LR[j] shows j correct picks
+    std::array<QLineEdit*, kvintra::kMatchCount> Edit{};  // Edit[i - 1] is Edit<i>
+    std::array<QLabel*, kvintra::kOutcomeCount> LR{};     // LR[j] shows j correct picks
     QLabel* Label20 = nullptr;
     QLabel* LMv = nullptr;
     QPushButton* Button1 = nullptr;

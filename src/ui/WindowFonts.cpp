@@ -7,9 +7,6 @@
 namespace kvintra {
 namespace {
 
-// Only the regular face: nothing in the window is bold.
-const QString kBundledTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-
 QFont FontOf(const QString& family) {
     QFont font(family);
     font.setPixelSize(kWindowFontPixels);

@@ -14,6 +14,9 @@ inline const QString kWindowFontFamily = QStringLiteral("Tahoma");
 inline const QString kCreditFontFamily = QStringLiteral("MS Sans Serif");
 inline constexpr int kWindowFontPixels = 11;
 
+// Debian's fonts-wine Tahoma; only the regular face, since nothing in the window is bold.
+inline const QString kBundledTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+
 // Safe to call more than once; does the work the first time.
 void RegisterWindowFonts();
 

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "ExactDistribution.h"
+#include "PinnedResults.h"
 
 namespace kvintra {
 namespace {
@@ -135,9 +138,16 @@ TEST(ComputeDistribution, MatchOrderChangesOnlyTheLastBits) {
 }
 
 TEST(ComputeDistribution, SameInputSameBits) {
-    const auto v =
-        test::AsPercentages(Coupon{3, 97, 41, 59, 26, 53, 58, 97, 93, 23, 84, 62, 64, 33});
-    EXPECT_EQ(ComputeDistribution(v), ComputeDistribution(v));
+    // The same coupon gives the same bits on every machine and every run: the ones pinned.
+    const test::PinnedCoupon& pinned = test::kPinnedCoupons[5];
+    ASSERT_EQ(pinned.name, "fourteen different matches");
+    const auto v = test::AsPercentages(pinned.percentages);
+    for (int run = 0; run < 2; ++run) {
+        const Distribution d = ComputeDistribution(v);
+        for (std::size_t j = 0; j < kOutcomeCount; ++j) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(d[j]), (*pinned.bits)[j]) << "j = " << j;
+        }
+    }
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ TEST(RunCalculation, ManyBadFieldsGiveOneRejection) {
     EXPECT_TRUE(Rejected(texts));
 }
 
-TEST(ReadPercentages, StopsAtFirstUnreadableTextButRangeTestsAll) {
-    // A hit on the first unreadable text; range errors are found wherever they stand.
+TEST(ReadPercentages, RejectsAnOutOfRangeLastFieldAndReadsEverySpelling) {
+    // A range error in the last field is found; the bounds and other spellings are read.
     FieldTexts texts = DefaultTexts();
     texts[13] = "101";
     EXPECT_FALSE(ReadPercentages(texts).has_value());
@@ -119,9 +119,11 @@ TEST(RunCalculation, AcceptsBoundsAndHexSpellings) {
 TEST(RunCalculation, SameTextsSameResult) {
     FieldTexts texts = DefaultTexts();
     texts[2] = "60";
-    EXPECT_EQ(RunCalculation(texts, ","), RunCalculation(texts, ","));
-    EXPECT_EQ(Accepted(texts)[kMeanText], "Mv = 6,6");
-    EXPECT_EQ(Accepted(texts)[RowText(13)], "0,01");
+    // The worked example: Edit3 at 60 shows 0,01 for 13 correct and a mean of 6,6.
+    const ResultTexts expected = {"0",     "0,01",  "0,19",  "1,08",  "3,87",    "9,4",
+                                  "16,44", "21,27", "20,63", "14,99", "8,06",    "3,12",
+                                  "0,82",  "0,13",  "0,01",  "100",   "Mv = 6,6"};
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(Accepted(texts), expected) << "run " << run;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/AppIcon.h"
 #include "ui/HelpText.h"
 #include "ui/Unit1.h"
+#include "ui/WindowFonts.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ private slots:
         QCOMPARE(Find("Label40")->font(), Find("Label39")->font());
         QCOMPARE(Find("Label39")->font().pixelSize(), 11);
         // The face actually drawn: the bundled Tahoma-compatible one where it is installed.
-        if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
+        if (QFile::exists(kvintra::kBundledTahoma)) {
             QCOMPARE(QFontInfo(font).family(), "Tahoma");
             QCOMPARE(QFontInfo(Find("Label39")->font()).family(), "Tahoma");
         }

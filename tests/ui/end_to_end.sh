@@ -7,6 +7,7 @@
 set -euo pipefail
 program=$1
 artifacts=$2
+# shellcheck source=scripts/xwindow.sh
 source "$(dirname "$0")/../../scripts/xwindow.sh"
 ensure_xsession "$@"
 

@@ -8,6 +8,7 @@ set -euo pipefail
 program=$1
 scale=$2
 artifacts=$3
+# shellcheck source=scripts/xwindow.sh
 source "$(dirname "$0")/../../scripts/xwindow.sh"
 ensure_xsession "$@"
 mkdir -p "$artifacts"

@@ -1,0 +1,9 @@
+// Kvintra as it starts, ending once its window is first on screen: the start-up benchmark's
+// subject, beside BareWindow.
+#include "QuitWhenExposed.h"
+#include "ui/RunApplication.h"
+#include "ui/Unit1.h"
+
+int main(int argc, char* argv[]) {
+    return kvintra::RunApplication(argc, argv, [](TForm1& form) { QuitWhenExposed(form); });
+}
