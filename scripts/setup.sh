@@ -10,6 +10,8 @@ packages=(
     fonts-wine
     # real-window tests and screenshots
     xvfb xauth openbox xdotool x11-utils imagemagick
+    # reading the real window as a screen reader does (AT-SPI over D-Bus)
+    dbus-daemon at-spi2-core python3-pyatspi
     # install and package checks
     desktop-file-utils appstream dpkg-dev
 )

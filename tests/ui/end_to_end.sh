@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
-# End to end in a real X server: starts the built program under Xvfb and openbox, types a
-# coupon with real key events, each value followed by Enter, presses Enter on the button, and
-# checks that the results appeared; then types a bad value and checks that exactly one message
-# box comes and goes. Screenshots are kept in ARTIFACT_DIR.
-#   end_to_end.sh PROGRAM ARTIFACT_DIR
+# End to end in a real X server: starts the built program under Xvfb and openbox in a locale,
+# types a coupon with real key events, each value followed by Enter, presses Enter on the
+# button, and reads the figures the window shows through its accessibility interface (AT-SPI
+# over D-Bus), comparing them with the calculation's for that coupon and that locale's
+# decimal separator; then types a bad value and checks that exactly one message box comes
+# and goes. Screenshots are kept in ARTIFACT_DIR.
+#   end_to_end.sh PROGRAM EXPECTED_FIGURES LOCALE SEPARATOR ARTIFACT_DIR
 set -euo pipefail
 program=$1
-artifacts=$2
+expected_figures=$2
+locale=$3
+separator=$4
+artifacts=$5/$locale
+here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/xwindow.sh
 source "$(dirname "$0")/../../scripts/xwindow.sh"
 ensure_xsession "$@"
+# A private session bus, on which the accessibility bus is started on demand.
+if [ -z "${KVINTRA_IN_DBUS:-}" ]; then
+    KVINTRA_IN_DBUS=1 exec dbus-run-session -- bash "$0" "$@" 2>/dev/null
+fi
 
 mkdir -p "$artifacts"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-LC_ALL=sv_SE.UTF-8 LANG=sv_SE.UTF-8 "$program" &
+LC_ALL=$locale.UTF-8 LANG=$locale.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
@@ -49,6 +59,11 @@ done
 xdotool key Return  # on Button1: calculate
 sleep 0.5
 results "$artifacts/results-after.png"
+# What a screen reader hears, against the calculation for the typed coupon.
+/usr/bin/python3 "$here/read_figures.py" "$pid" >"$artifacts/figures-read.txt"
+"$expected_figures" "$separator" "${values[@]}" >"$artifacts/figures-expected.txt"
+cut -f2 "$artifacts/figures-read.txt" | diff -u "$artifacts/figures-expected.txt" - ||
+    fail "the window shows other figures than the calculation gives"
 if cmp -s <(convert "$artifacts/results-before.png" rgb:-) <(convert "$artifacts/results-after.png" rgb:-); then
     fail "the result column did not change after Enter on the button"
 fi
