@@ -4,7 +4,6 @@ namespace kvintra::layout {
 namespace {
 
 constexpr int kRowPitch = 20;
-constexpr int kTextHeight = 13;
 constexpr Qt::Alignment kRight = Qt::AlignRight;
 
 int RowOffset(std::size_t row) {

@@ -19,6 +19,9 @@ inline constexpr QSize kClientSize{627, 414};
 inline const QColor kCream{255, 251, 240};
 inline const QString kTitle = QStringLiteral("Kvintra");
 
+// The window's text height: every label's box is this high, and so is a line of help text.
+inline constexpr int kTextHeight = 13;
+
 inline constexpr std::size_t kMatches = kMatchCount;
 inline constexpr std::size_t kResultRows = kOutcomeCount;  // row r shows 14 - r correct picks
 

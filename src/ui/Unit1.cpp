@@ -1,21 +1,25 @@
 #include "ui/Unit1.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <climits>
 #include <string>
 #include <variant>
 
 #include "calc/RunCalculation.h"
 #include "ui/Form1Layout.h"
+#include "ui/FrameMargins.h"
 #include "ui/HelpText.h"
 #include "ui/WindowFonts.h"
 
@@ -27,11 +31,21 @@ bool IsEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
+// The layout's text boxes are 13 pixels high with the baseline 11 pixels down, as the
+// design's Tahoma has it. A face with shorter line metrics (the Tahoma of fonts-wine is 11
+// pixels: ascent 9, descent 2) would sit 2 pixels high in its box; the label's top margin
+// brings its baseline down to where the design has it.
+void SitOnTheDesignBaseline(QLabel* label) {
+    const int shortBy = layout::kTextHeight - label->fontMetrics().height();
+    label->setContentsMargins(0, shortBy > 0 ? shortBy : 0, 0, 0);
+}
+
 QLabel* MakeLabel(QWidget* parent, const layout::LabelSpec& design) {
     auto* label = new QLabel(design.text, parent);
     label->setObjectName(design.name);
     label->setGeometry(design.geometry);
     label->setAlignment(design.alignment | Qt::AlignTop);
+    SitOnTheDesignBaseline(label);
     return label;
 }
 
@@ -114,7 +128,7 @@ void TForm1::BuildControls() {
     Button1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new QTextEdit(this);
     Memo1->setObjectName(layout::kMemoName);
     Memo1->setGeometry(layout::kMemoGeometry);
     Memo1->setAccessibleName(layout::kMemoAccessibleName);
@@ -122,11 +136,20 @@ void TForm1::BuildControls() {
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setTabChangesFocus(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setAcceptRichText(false);
     Memo1->setPlainText(kvintra::HelpTextLines().join(QLatin1Char('\n')));
+    // One line every 13 pixels, the design's text height, whatever the face's own line
+    // spacing: then 25 of the 29 lines show and the rest scroll, as designed.
+    QTextBlockFormat pitch;
+    pitch.setLineHeight(layout::kTextHeight, QTextBlockFormat::FixedHeight);
+    QTextCursor all(Memo1->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(pitch);
 
     for (const auto& credit : layout::Credits()) {
         QLabel* label = MakeLabel(this, credit);
         label->setFont(kvintra::CreditFont());
+        SitOnTheDesignBaseline(label);
         FitWidthToText(label);
     }
 
@@ -142,9 +165,19 @@ void TForm1::BuildControls() {
 void TForm1::CenterOnScreen() {
     const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!where) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(where->availableGeometry().center());
-    move(frame.topLeft());
+    // Before the window is shown Qt knows no frame; the window manager's estimate stands in.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins margins =
+        isVisible() ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                               outer.right() - inner.right(), outer.bottom() - inner.bottom())
+                    : kvintra::ExpectedFrameMargins(*this);
+    const QSize framed = size().grownBy(margins);
+    const QRect area = where->availableGeometry();
+    // The client area's place, so that the framed window is centred to the pixel.
+    setGeometry(QRect({area.x() + (area.width() - framed.width()) / 2 + margins.left(),
+                       area.y() + (area.height() - framed.height()) / 2 + margins.top()},
+                      size()));
 }
 
 void TForm1::Button1Click() {
@@ -169,6 +202,8 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::EditKeyDown(std::size_t field) {
+    // A keyboard move like Tab: the style then draws the focus cue on the control it reaches.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (field + 1 < Edit.size()) {
         Edit[field + 1]->setFocus(Qt::TabFocusReason);
     } else {
@@ -177,6 +212,16 @@ void TForm1::EditKeyDown(std::size_t field) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // A field reached from the keyboard, or first focused at start-up, has its text
+        // selected, so that typing replaces it; a click still puts the cursor where it lands.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) {
+            edit->selectAll();
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (!IsEnter(key)) return false;

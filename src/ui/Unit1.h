@@ -14,7 +14,7 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 class TForm1 : public QWidget {
@@ -42,7 +42,7 @@ private:
     QLabel* Label20 = nullptr;
     QLabel* LMv = nullptr;
     QPushButton* Button1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    QTextEdit* Memo1 = nullptr;
 
     QString decimalSeparator_;
 };

@@ -13,14 +13,22 @@ QFont FontOf(const QString& family) {
     return font;
 }
 
+// Adds a font file to the application's fonts unless the family is installed already or
+// the file is missing.
+void RegisterUnlessInstalled(const QStringList& installed, const QString& family,
+                             const QString& file) {
+    if (!installed.contains(family) && QFile::exists(file)) {
+        QFontDatabase::addApplicationFont(file);
+    }
+}
+
 }  // namespace
 
 void RegisterWindowFonts() {
     static const bool registered = [] {
-        if (!QFontDatabase::families().contains(kWindowFontFamily) &&
-            QFile::exists(kBundledTahoma)) {
-            QFontDatabase::addApplicationFont(kBundledTahoma);
-        }
+        const QStringList installed = QFontDatabase::families();
+        RegisterUnlessInstalled(installed, kWindowFontFamily, kBundledTahoma);
+        RegisterUnlessInstalled(installed, kCreditFontFamily, kBundledMsSansSerif);
         return true;
     }();
     (void)registered;

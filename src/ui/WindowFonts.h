@@ -1,9 +1,10 @@
 #pragma once
-// The window is drawn in Tahoma at 11 pixels. Linux desktops rarely have Tahoma, but Debian's
-// fonts-wine ships a metric-compatible face outside fontconfig's search path; registering it
-// keeps every text at the width the layout was made for. The credit labels ask for
-// "MS Sans Serif" and get the same face where that is missing. Without either, Qt's fallback
-// is used quietly.
+// The window is drawn in Tahoma at 11 pixels and the credits in "MS Sans Serif" at 11 pixels.
+// Linux desktops rarely have either, but Debian's fonts-wine ships both outside fontconfig's
+// search path (a metric-compatible Tahoma, and "MS Sans Serif" as bitmap strikes that are
+// legible at 11 pixels); registering them keeps every text at the width the layout was made
+// for. Where "MS Sans Serif" is missing the credits are in Tahoma; without either, Qt's
+// fallback is used quietly.
 
 #include <QFont>
 #include <QString>
@@ -14,8 +15,10 @@ inline const QString kWindowFontFamily = QStringLiteral("Tahoma");
 inline const QString kCreditFontFamily = QStringLiteral("MS Sans Serif");
 inline constexpr int kWindowFontPixels = 11;
 
-// Debian's fonts-wine Tahoma; only the regular face, since nothing in the window is bold.
+// Debian's fonts-wine faces; only the regular ones, since nothing in the window is bold.
 inline const QString kBundledTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+inline const QString kBundledMsSansSerif =
+    QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
 
 // Safe to call more than once; does the work the first time.
 void RegisterWindowFonts();

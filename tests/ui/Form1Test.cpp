@@ -1,11 +1,12 @@
 // The window as a user meets it: what it shows at start, where everything stands, how Enter
 // moves through the fields, and what a click on "Beräkna" does with good and bad input.
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "FormProbe.h"
@@ -73,7 +74,7 @@ private slots:
     }
 
     void helpTextIsExactAndReadOnly() {
-        auto* memo = Find<QPlainTextEdit>("Memo1");
+        auto* memo = Find<QTextEdit>("Memo1");
         const QStringList lines = memo->toPlainText().split('\n');
         QCOMPARE(lines, kvintra::HelpTextLines());
         QCOMPARE(lines.size(), 29);
@@ -173,10 +174,10 @@ private slots:
                  creditFaceInstalled ? "MS Sans Serif" : "Tahoma");
         QCOMPARE(Find("Label40")->font(), Find("Label39")->font());
         QCOMPARE(Find("Label39")->font().pixelSize(), 11);
-        // The face actually drawn: the bundled Tahoma-compatible one where it is installed.
-        if (QFile::exists(kvintra::kBundledTahoma)) {
-            QCOMPARE(QFontInfo(font).family(), "Tahoma");
-            QCOMPARE(QFontInfo(Find("Label39")->font()).family(), "Tahoma");
+        // The faces actually drawn: the bundled ones where they are installed.
+        if (QFile::exists(kvintra::kBundledTahoma)) QCOMPARE(QFontInfo(font).family(), "Tahoma");
+        if (QFile::exists(kvintra::kBundledMsSansSerif)) {
+            QCOMPARE(QFontInfo(Find("Label39")->font()).family(), "MS Sans Serif");
         }
         QCOMPARE(form->palette().color(QPalette::Window), QColor(255, 251, 240));
         QVERIFY(form->autoFillBackground());
@@ -250,6 +251,7 @@ private slots:
     void otherKeysDoNotMoveOn() {
         auto* edit = Find<QLineEdit>("Edit5");
         Focus(edit);
+        edit->end(false);  // the cursor after the text, as a click there leaves it
         QTest::keyClick(edit, Qt::Key_Escape);
         QTest::keyClick(edit, Qt::Key_Down);
         QTest::keyClicks(edit, "7");

@@ -49,10 +49,10 @@ title=$(xdotool getwindowname "$window")
 results() { import -window "$window" -crop 52x300+247+65 +repage "$1"; }
 results "$artifacts/results-before.png"
 
-# Focus starts in Edit1. Each value replaces the field's text and Enter moves on.
-values=(45 52 60 50 70 29 55 48 66 33 57 41 63 0)
+# Focus starts in Edit1 with its text selected, so the first keystroke replaces it; Enter
+# moves on and selects the next field's text. Nothing else is pressed.
+values=(60 52 45 50 70 29 55 48 66 33 57 41 63 0)
 for v in "${values[@]}"; do
-    xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$v"
     xdotool key Return
 done

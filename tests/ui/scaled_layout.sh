@@ -18,10 +18,30 @@ QT_SCALE_FACTOR=$scale "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(wait_for_window "$pid")
+first_place=$(xwininfo -id "$window" | awk '/Absolute upper-left/ {printf "%s ", $NF}')
 sleep 0.5
+[ "$(xwininfo -id "$window" | awk '/Absolute upper-left/ {printf "%s ", $NF}')" = "$first_place" ] ||
+    fail "the window moved after it was shown"
 
 size=$(xwininfo -id "$window" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}')
 [ "$size" = "$((627 * scale))x$((414 * scale))" ] || fail "client area is $size at scale $scale"
+
+# The window with its frame is centred on the screen, to a pixel of the layout, and it was
+# placed there from the start rather than moved once shown.
+framed() {
+    read -r x y w h < <(xwininfo -id "$window" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= *//p' | tr -d ',')
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+read -r fx fy fw fh < <(framed)
+read -r sw sh < <(xwininfo -root | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w, h}')
+# Twice the offset of the frame's centre from the screen's, in device pixels.
+dx=$((2 * fx + fw - sw)) dy=$((2 * fy + fh - sh))
+[ "${dx#-}" -le "$((2 * scale))" ] && [ "${dy#-}" -le "$((2 * scale))" ] ||
+    fail "the framed window ${fw}x${fh}+${fx}+${fy} is not centred on the ${sw}x${sh} screen"
 
 shot=$artifacts/window-scale-$scale.png
 import -window "$window" "$shot"
