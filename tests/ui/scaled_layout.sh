@@ -40,8 +40,9 @@ read -r fx fy fw fh < <(framed)
 read -r sw sh < <(xwininfo -root | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w, h}')
 # Twice the offset of the frame's centre from the screen's, in device pixels.
 dx=$((2 * fx + fw - sw)) dy=$((2 * fy + fh - sh))
-[ "${dx#-}" -le "$((2 * scale))" ] && [ "${dy#-}" -le "$((2 * scale))" ] ||
+if [ "${dx#-}" -gt "$((2 * scale))" ] || [ "${dy#-}" -gt "$((2 * scale))" ]; then
     fail "the framed window ${fw}x${fh}+${fx}+${fy} is not centred on the ${sw}x${sh} screen"
+fi
 
 shot=$artifacts/window-scale-$scale.png
 import -window "$window" "$shot"
