@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of Kvintra beside a bare Qt program with one empty window of
-# the same size, both started under the same Xvfb + openbox and each quitting once its window
-# is first on screen. Times come from hyperfine, peak RSS from /usr/bin/time -v.
+# the same size, both started under the same Xvfb + openbox, by two measures:
+#  1. whole process, each quitting once its window is first on screen and painted: times
+#     from hyperfine, peak RSS from /usr/bin/time -v;
+#  2. the time until the window is mapped by the window manager and viewable, watched from
+#     the X server by time_to_window, with the peak RSS from wait4; the real program and the
+#     bare window alternate, run by run.
 #   bench/startup.sh [RUNS]   (default 30)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,4 +50,24 @@ printf '%-22s %12s %12s %12s\n' "Kvintra peak RSS (kB)" "$krmin" "$krmed" "$krma
 printf '%-22s %12s %12s %12s\n' "bare peak RSS (kB)" "$brmin" "$brmed" "$brmax"
 echo "start ratio (median): $(ratio "$kmed" "$bmed")   goal <= 1.25"
 echo "peak RSS ratio (median): $(ratio "$krmed" "$brmed")   goal <= 1.20"
+
+# Until viewable: the real program beside the bare window, alternating.
+watch=build-release/bench/time_to_window
+: >"$out/viewable.txt"
+for _ in $(seq "$runs"); do
+    echo "kvintra $("$watch" build-release/src/app/kvintra)" >>"$out/viewable.txt"
+    echo "bare $("$watch" "$bare")" >>"$out/viewable.txt"
+done
+median_of() {  # NAME COLUMN
+    awk -v n="$1" -v c="$2" '$1 == n {print $c}' "$out/viewable.txt" | sort -n |
+        awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
+}
+read -r kv bv kvr bvr <<<"$(median_of kvintra 2) $(median_of bare 2) $(median_of kvintra 3) $(median_of bare 3)"
+echo
+printf '%-34s %10s %10s %8s
+' "until viewable, median of $runs" Kvintra bare ratio
+printf '%-34s %10.1f %10.1f %8s
+' "time (ms)" "$kv" "$bv" "$(ratio "$kv" "$bv")"
+printf '%-34s %10s %10s %8s
+' "peak RSS (kB)" "$kvr" "$bvr" "$(ratio "$kvr" "$bvr")"
 echo "details: $out/"

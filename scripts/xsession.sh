@@ -17,7 +17,10 @@ cleanup() {
 trap cleanup EXIT
 
 # -displayfd: the server picks a free display number and writes it to the descriptor.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" >/dev/null 2>&1 &
+# -noreset: by default the server resets when its last client leaves, and refuses
+# connections meanwhile; the probes below would make the window manager's start race that.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" \
+    >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 200); do
     [ -s "$session/display" ] && break
@@ -29,12 +32,17 @@ DISPLAY=":$(head -n 1 "$session/display")"
 export DISPLAY KVINTRA_IN_XSESSION=1
 xdpyinfo >/dev/null 2>&1 || { echo "xsession: $DISPLAY does not answer" >&2; exit 1; }
 
-openbox --sm-disable >/dev/null 2>&1 &
+openbox --sm-disable >"$session/openbox.log" 2>&1 &
 wm=$!
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "xsession: openbox did not start on $DISPLAY:" >&2
+    cat "$session/openbox.log" >&2
+    exit 1
+fi
 
 mkdir -m 700 "$session/runtime"
 export XDG_RUNTIME_DIR=$session/runtime

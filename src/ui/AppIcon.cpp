@@ -1,22 +1,18 @@
 #include "ui/AppIcon.h"
 
-#include <QSize>
-#include <QString>
+#include <QImage>
+#include <QPixmap>
 
-// The icon is compiled into this static library; its resources have to be registered by
-// hand, since no code refers to their initialiser and the linker would drop it.
-static void RegisterIconResource() {
-    Q_INIT_RESOURCE(kvintra);
-}
+#include "ui/AppIconPixels.h"
 
 namespace kvintra {
 
 QIcon AppIcon() {
-    static const bool registered = (RegisterIconResource(), true);
-    (void)registered;
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/kvintra/kvintra-32.png"), QSize(32, 32));
-    return icon;
+    // Built from pixels compiled in: reading the PNG would load Qt's image plugins to probe
+    // its format, which costs start-up time and memory.
+    const QImage image(kAppIconPixels.data(), kAppIconSize, kAppIconSize, kAppIconSize * 4,
+                       QImage::Format_RGBA8888);
+    return QIcon(QPixmap::fromImage(image));
 }
 
 }  // namespace kvintra

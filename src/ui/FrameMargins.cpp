@@ -93,7 +93,7 @@ QMargins ExpectedFrameMargins(QWidget& window) {
             };
             return {logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3])};
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return {};
 }

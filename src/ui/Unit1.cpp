@@ -137,14 +137,16 @@ void TForm1::BuildControls() {
     Memo1->setTabChangesFocus(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setAcceptRichText(false);
-    Memo1->setPlainText(kvintra::HelpTextLines().join(QLatin1Char('\n')));
     // One line every 13 pixels, the design's text height, whatever the face's own line
-    // spacing: then 25 of the 29 lines show and the rest scroll, as designed.
+    // spacing: then 25 of the 29 lines show and the rest scroll, as designed. The format is
+    // set before the text goes in, so the text is laid out once.
     QTextBlockFormat pitch;
     pitch.setLineHeight(layout::kTextHeight, QTextBlockFormat::FixedHeight);
-    QTextCursor all(Memo1->document());
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(pitch);
+    QTextCursor cursor(Memo1->document());
+    cursor.setBlockFormat(pitch);
+    cursor.insertText(kvintra::HelpTextLines().join(QLatin1Char('\n')));
+    // The panel's own cursor went along with the inserted text; it belongs at the top.
+    Memo1->moveCursor(QTextCursor::Start);
 
     for (const auto& credit : layout::Credits()) {
         QLabel* label = MakeLabel(this, credit);

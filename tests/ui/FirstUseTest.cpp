@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
+#include <algorithm>
 
 #include "FormProbe.h"
 #include "QuietOffscreen.h"
@@ -22,7 +25,7 @@ bool IsInk(QRgb pixel) {
     return qGray(pixel) < 128;
 }
 
-// The rows of an image that hold ink, and the first row of each run of such rows.
+// The rows of an image that hold ink.
 QList<int> InkRows(const QImage& image) {
     QList<int> rows;
     for (int y = 0; y < image.height(); ++y) {
@@ -34,14 +37,6 @@ QList<int> InkRows(const QImage& image) {
         }
     }
     return rows;
-}
-
-QList<int> RunStarts(const QList<int>& rows) {
-    QList<int> starts;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i == 0 || rows[i] != rows[i - 1] + 1) starts << rows[i];
-    }
-    return starts;
 }
 
 }  // namespace
@@ -133,16 +128,31 @@ private slots:
 
     void helpLinesAre13PixelsApartAndScroll() {
         auto* memo = Find<QTextEdit>("Memo1");
-        const QList<int> starts = RunStarts(InkRows(memo->viewport()->grab().toImage()));
-        QVERIFY2(starts.size() >= 10, qPrintable(QString::number(starts.size())));
-        // The first three lines have capitals on the same rows: their ink starts 13 apart.
-        QCOMPARE(starts[1] - starts[0], 13);
-        QCOMPARE(starts[2] - starts[1], 13);
-        // 29 lines of 13 pixels do not fit in the panel: its scroll bar has something to do.
+        QTextDocument* help = memo->document();
+        QCOMPARE(help->blockCount(), 29);
+        // Where each line stands, and that every row of ink on screen lies within a line.
+        QList<int> tops;
+        for (QTextBlock line = help->begin(); line.isValid(); line = line.next()) {
+            QTextCursor at(line);
+            tops << memo->cursorRect(at).top();
+        }
+        for (qsizetype i = 1; i < tops.size(); ++i) QCOMPARE(tops[i] - tops[i - 1], 13);
+        const QList<int> ink = InkRows(memo->viewport()->grab().toImage());
+        QVERIFY(ink.size() > 100);
+        for (const int row : ink) {
+            const bool inALine = std::any_of(
+                tops.begin(), tops.end(), [row](int top) { return row >= top && row < top + 13; });
+            QVERIFY2(inALine, qPrintable(QStringLiteral("ink on row %1").arg(row)));
+        }
+        // The last lines are below the panel's edge: 29 lines of 13 pixels do not fit, and
+        // the scroll bar brings them into view.
+        QVERIFY(tops.last() + 13 > memo->viewport()->height());
         QScrollBar* bar = memo->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);  // the first line at the top
         QVERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
-        QCOMPARE(memo->toPlainText().split('\n').size(), 29);
+        QTextCursor last(help->lastBlock());
+        QVERIFY(memo->cursorRect(last).bottom() < memo->viewport()->height());
     }
 };
 

@@ -2,6 +2,7 @@
 // moves through the fields, and what a click on "Beräkna" does with good and bad input.
 
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,21 @@ QString Edit(int i) {
 }
 QString LR(int j) {
     return FormProbe::LR(j);
+}
+
+// How many pixels differ, compared premultiplied: what a fully transparent pixel holds
+// otherwise does not matter.
+int DifferentPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int different = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            if (x.pixel(column, row) != y.pixel(column, row)) ++different;
+        }
+    }
+    return different;
 }
 
 }  // namespace
@@ -205,6 +221,13 @@ private slots:
         QCOMPARE(image.size(), QSize(32, 32));
         QVERIFY(image.hasAlphaChannel());
         QCOMPARE(image.depth(), 32);
+
+        // The same image as the installed PNG and as the one image of the Windows icon.
+        const QImage png(QStringLiteral(KVINTRA_RESOURCES_DIR "/kvintra-32.png"));
+        QCOMPARE(DifferentPixels(image, png), 0);
+        QImageReader ico(QStringLiteral(KVINTRA_RESOURCES_DIR "/kvintra.ico"));
+        QCOMPARE(ico.imageCount(), 1);
+        QCOMPARE(DifferentPixels(ico.read(), png), 0);
     }
 
     void tabOrderRunsThroughFieldsButtonAndHelp() {
