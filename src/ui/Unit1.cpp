@@ -17,15 +17,16 @@
 #include <string>
 #include <variant>
 
-#include "calc/RunCalculation.h"
-#include "ui/Form1Layout.h"
+#include "form/Form1Layout.h"
+#include "form/Form1Rules.h"
+#include "ui/FormEdge.h"
 #include "ui/FrameMargins.h"
-#include "ui/HelpText.h"
 #include "ui/WindowFonts.h"
 
 namespace {
 
-namespace layout = kvintra::layout;
+namespace form = kvintra::form;
+using kvintra::ToQString;
 
 bool IsEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -36,17 +37,38 @@ bool IsEnter(const QKeyEvent* key) {
 // pixels: ascent 9, descent 2) would sit 2 pixels high in its box; the label's top margin
 // brings its baseline down to where the design has it.
 void SitOnTheDesignBaseline(QLabel* label) {
-    const int shortBy = layout::kTextHeight - label->fontMetrics().height();
+    const int shortBy = form::kBaseline - label->fontMetrics().ascent();
     label->setContentsMargins(0, shortBy > 0 ? shortBy : 0, 0, 0);
 }
 
-QLabel* MakeLabel(QWidget* parent, const layout::LabelSpec& design) {
-    auto* label = new QLabel(design.text, parent);
-    label->setObjectName(design.name);
-    label->setGeometry(design.geometry);
-    label->setAlignment(design.alignment | Qt::AlignTop);
+// See form::Control::growsToText.
+void FitWidthToText(QLabel* label) {
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (needed > label->width()) label->resize(needed, label->height());
+}
+
+QLabel* MakeLabel(QWidget* parent, const form::Control& design) {
+    auto* label = new QLabel(ToQString(design.text), parent);
+    label->setObjectName(ToQString(design.name));
+    label->setGeometry(kvintra::ToQRect(design.rect));
+    const Qt::Alignment horizontal =
+        design.align == form::Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+    label->setAlignment(horizontal | Qt::AlignTop);
+    if (design.credit) label->setFont(kvintra::CreditFont());
     SitOnTheDesignBaseline(label);
+    if (design.growsToText) FitWidthToText(label);
     return label;
+}
+
+QWidget* MakeShape(QWidget* parent, const form::Control& design) {
+    auto* shape = new QWidget(parent);
+    shape->setObjectName(ToQString(design.name));
+    shape->setGeometry(kvintra::ToQRect(design.rect));
+    QPalette black = shape->palette();
+    black.setColor(QPalette::Window, kvintra::ToQColor(form::kBlack));
+    shape->setPalette(black);
+    shape->setAutoFillBackground(true);
+    return shape;
 }
 
 // A result's accessible name says which figure it is; its description carries the figure, so
@@ -57,13 +79,6 @@ void SetCaption(QLabel* label, const std::string& text) {
     label->setAccessibleDescription(caption);
 }
 
-// Left-aligned labels size themselves to their text: where the font on this machine is wider
-// than the one the layout was measured with, they grow to the right instead of clipping.
-void FitWidthToText(QLabel* label) {
-    const int needed = label->fontMetrics().horizontalAdvance(label->text());
-    if (needed > label->width()) label->resize(needed, label->height());
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -71,15 +86,15 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
     kvintra::RegisterWindowFonts();
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(layout::kTitle);
-    setFixedSize(layout::kClientSize);
+    setObjectName(ToQString(form::kFormName));
+    setWindowTitle(ToQString(form::kTitle));
+    setFixedSize(form::kClientWidth, form::kClientHeight);
 
     setFont(kvintra::WindowFont());
 
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, layout::kCream);
-    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Window, kvintra::ToQColor(form::kCream));
+    colours.setColor(QPalette::WindowText, kvintra::ToQColor(form::kBlack));
     setPalette(colours);
     setAutoFillBackground(true);
 
@@ -88,80 +103,78 @@ TForm1::TForm1(QWidget* parent)
 }
 
 void TForm1::BuildControls() {
-    for (std::size_t row = 0; row < layout::kMatches; ++row) {
-        FitWidthToText(MakeLabel(this, layout::MatchLabel(row)));
-        auto* edit = new QLineEdit(layout::EditInitialText(row), this);
-        edit->setObjectName(layout::EditName(row));
-        edit->setGeometry(layout::EditGeometry(row));
-        edit->setMaxLength(INT_MAX);  // a field takes text of any length
-        edit->setAccessibleName(layout::EditAccessibleName(row));
-        edit->installEventFilter(this);
-        Edit[row] = edit;
+    std::size_t nextEdit = 0;
+    for (const form::Control& design : form::Controls()) {
+        QWidget* made = nullptr;
+        switch (design.kind) {
+            case form::Kind::Label:
+                made = MakeLabel(this, design);
+                break;
+            case form::Kind::Shape:
+                made = MakeShape(this, design);
+                break;
+            case form::Kind::Edit:
+                made = Edit[nextEdit++] = MakeEdit(design);
+                break;
+            case form::Kind::Button:
+                made = Button1 = MakeButton(design);
+                break;
+            case form::Kind::Memo:
+                made = Memo1 = MakeMemo(design);
+                break;
+        }
+        if (!design.accessibleName.empty()) {
+            made->setAccessibleName(ToQString(design.accessibleName));
+        }
+        if (auto* label = qobject_cast<QLabel*>(made)) captionLabels_[design.name] = label;
     }
 
-    for (std::size_t row = 0; row < layout::kResultRows; ++row) {
-        const std::size_t correct = layout::kResultRows - 1 - row;
-        MakeLabel(this, layout::CountLabel(row));
-        LR[correct] = MakeLabel(this, {layout::ResultLabelName(correct), QString(),
-                                       layout::ResultGeometry(row), Qt::AlignRight});
-        LR[correct]->setAccessibleName(layout::ResultAccessibleName(correct));
+    QWidget* previous = nullptr;
+    for (const std::string& name : form::TabOrder()) {
+        QWidget* next = findChild<QWidget*>(ToQString(name));
+        if (previous) setTabOrder(previous, next);
+        previous = next;
     }
-    for (const auto& header : layout::Headers()) FitWidthToText(MakeLabel(this, header));
-    Label20 = MakeLabel(this, layout::SumLabel());
-    Label20->setAccessibleName(layout::kSumAccessibleName);
-    LMv = MakeLabel(this, layout::MeanLabel());
-    LMv->setAccessibleName(layout::kMeanAccessibleName);
+}
 
-    for (const auto& line : layout::GridLines()) {
-        auto* shape = new QWidget(this);
-        shape->setObjectName(line.name);
-        shape->setGeometry(line.geometry);
-        QPalette black = shape->palette();
-        black.setColor(QPalette::Window, Qt::black);
-        shape->setPalette(black);
-        shape->setAutoFillBackground(true);
-    }
+QLineEdit* TForm1::MakeEdit(const form::Control& design) {
+    auto* edit = new QLineEdit(ToQString(design.text), this);
+    edit->setObjectName(ToQString(design.name));
+    edit->setGeometry(kvintra::ToQRect(design.rect));
+    edit->setMaxLength(INT_MAX);  // a field takes text of any length
+    edit->installEventFilter(this);
+    return edit;
+}
 
-    Button1 = new QPushButton(layout::kButtonText, this);
-    Button1->setObjectName(layout::kButtonName);
-    Button1->setGeometry(layout::kButtonGeometry);
-    Button1->installEventFilter(this);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+QPushButton* TForm1::MakeButton(const form::Control& design) {
+    auto* button = new QPushButton(ToQString(design.text), this);
+    button->setObjectName(ToQString(design.name));
+    button->setGeometry(kvintra::ToQRect(design.rect));
+    button->installEventFilter(this);
+    connect(button, &QPushButton::clicked, this, &TForm1::Button1Click);
+    return button;
+}
 
-    Memo1 = new QTextEdit(this);
-    Memo1->setObjectName(layout::kMemoName);
-    Memo1->setGeometry(layout::kMemoGeometry);
-    Memo1->setAccessibleName(layout::kMemoAccessibleName);
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setAcceptRichText(false);
+QTextEdit* TForm1::MakeMemo(const form::Control& design) {
+    auto* memo = new QTextEdit(this);
+    memo->setObjectName(ToQString(design.name));
+    memo->setGeometry(kvintra::ToQRect(design.rect));
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setTabChangesFocus(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setAcceptRichText(false);
     // One line every 13 pixels, the design's text height, whatever the face's own line
     // spacing: then 25 of the 29 lines show and the rest scroll, as designed. The format is
     // set before the text goes in, so the text is laid out once.
     QTextBlockFormat pitch;
-    pitch.setLineHeight(layout::kTextHeight, QTextBlockFormat::FixedHeight);
-    QTextCursor cursor(Memo1->document());
+    pitch.setLineHeight(form::kTextHeight, QTextBlockFormat::FixedHeight);
+    QTextCursor cursor(memo->document());
     cursor.setBlockFormat(pitch);
-    cursor.insertText(kvintra::HelpTextLines().join(QLatin1Char('\n')));
+    cursor.insertText(ToQString(design.text));
     // The panel's own cursor went along with the inserted text; it belongs at the top.
-    Memo1->moveCursor(QTextCursor::Start);
-
-    for (const auto& credit : layout::Credits()) {
-        QLabel* label = MakeLabel(this, credit);
-        label->setFont(kvintra::CreditFont());
-        SitOnTheDesignBaseline(label);
-        FitWidthToText(label);
-    }
-
-    QWidget* previous = Edit[0];
-    for (std::size_t i = 1; i < Edit.size(); ++i) {
-        setTabOrder(previous, Edit[i]);
-        previous = Edit[i];
-    }
-    setTabOrder(previous, Button1);
-    setTabOrder(Button1, Memo1);
+    memo->moveCursor(QTextCursor::Start);
+    return memo;
 }
 
 void TForm1::CenterOnScreen() {
@@ -186,31 +199,24 @@ void TForm1::Button1Click() {
     kvintra::FieldTexts texts;
     for (std::size_t i = 0; i < Edit.size(); ++i) texts[i] = Edit[i]->text().toStdString();
 
-    const auto outcome = kvintra::RunCalculation(texts, decimalSeparator_.toStdString());
-    if (const auto* rejection = std::get_if<kvintra::Rejection>(&outcome)) {
-        QMessageBox box(QMessageBox::Warning, layout::kTitle,
-                        QString::fromStdString(rejection->message), QMessageBox::Ok, this);
+    const form::ClickOutcome outcome = form::Button1Click(texts, decimalSeparator_.toStdString());
+    if (outcome.message) {
+        QMessageBox box(QMessageBox::Warning, ToQString(form::kTitle),
+                        QString::fromStdString(*outcome.message), QMessageBox::Ok, this);
         box.exec();
         return;
     }
-
-    const auto& shown = std::get<kvintra::ResultTexts>(outcome);
-    // In output order: LR14 first, down to LR0.
-    for (std::size_t correct = LR.size(); correct-- > 0;) {
-        SetCaption(LR[correct], shown[kvintra::RowText(correct)]);
+    for (const form::Caption& caption : outcome.captions) {
+        SetCaption(captionLabels_.find(caption.name)->second, caption.text);
     }
-    SetCaption(Label20, shown[kvintra::kSumText]);
-    SetCaption(LMv, shown[kvintra::kMeanText]);
 }
 
 void TForm1::EditKeyDown(std::size_t field) {
     // A keyboard move like Tab: the style then draws the focus cue on the control it reaches.
     setAttribute(Qt::WA_KeyboardFocusChange);
-    if (field + 1 < Edit.size()) {
-        Edit[field + 1]->setFocus(Qt::TabFocusReason);
-    } else {
-        Button1->setFocus(Qt::TabFocusReason);
-    }
+    const form::FocusTarget target = form::AfterEnterInField(field);
+    QWidget* next = target.button ? static_cast<QWidget*>(Button1) : Edit[target.field];
+    next->setFocus(Qt::TabFocusReason);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -229,8 +235,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (!IsEnter(key)) return false;
 
     if (watched == Button1) {
-        // Enter clicks the button only without Shift, Ctrl or Alt.
-        if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+        const Qt::KeyboardModifiers held = key->modifiers();
+        if (!form::EnterClicksButton({held.testFlag(Qt::ShiftModifier),
+                                      held.testFlag(Qt::ControlModifier),
+                                      held.testFlag(Qt::AltModifier)})) {
             return false;
         }
         Button1->click();

@@ -7,9 +7,9 @@
 namespace kvintra {
 namespace {
 
-QFont FontOf(const QString& family) {
-    QFont font(family);
-    font.setPixelSize(kWindowFontPixels);
+QFont FontOf(const form::Font& face) {
+    QFont font(ToQString(face.face));
+    font.setPixelSize(face.pixelHeight);
     return font;
 }
 
@@ -35,7 +35,7 @@ void RegisterWindowFonts() {
 }
 
 QFont WindowFont() {
-    return FontOf(kWindowFontFamily);
+    return FontOf(form::kWindowFont);
 }
 
 QFont CreditFont() {
@@ -43,7 +43,7 @@ QFont CreditFont() {
     // fallback list for a family that is not installed.
     RegisterWindowFonts();
     const bool installed = QFontDatabase::families().contains(kCreditFontFamily);
-    return FontOf(installed ? kCreditFontFamily : kWindowFontFamily);
+    return FontOf(installed ? form::kCreditFont : form::kWindowFont);
 }
 
 }  // namespace kvintra

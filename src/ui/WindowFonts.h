@@ -9,11 +9,13 @@
 #include <QFont>
 #include <QString>
 
+#include "form/Form1Layout.h"
+#include "ui/FormEdge.h"
+
 namespace kvintra {
 
-inline const QString kWindowFontFamily = QStringLiteral("Tahoma");
-inline const QString kCreditFontFamily = QStringLiteral("MS Sans Serif");
-inline constexpr int kWindowFontPixels = 11;
+inline const QString kWindowFontFamily = ToQString(form::kWindowFont.face);
+inline const QString kCreditFontFamily = ToQString(form::kCreditFont.face);
 
 // Debian's fonts-wine faces; only the regular ones, since nothing in the window is bold.
 inline const QString kBundledTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");

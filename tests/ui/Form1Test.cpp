@@ -13,8 +13,9 @@
 #include "FormProbe.h"
 #include "ModalCloser.h"
 #include "QuietOffscreen.h"
+#include "form/Form1Layout.h"
 #include "ui/AppIcon.h"
-#include "ui/HelpText.h"
+#include "ui/FormEdge.h"
 #include "ui/Unit1.h"
 #include "ui/WindowFonts.h"
 
@@ -44,6 +45,14 @@ int DifferentPixels(const QImage& a, const QImage& b) {
         }
     }
     return different;
+}
+
+QStringList HelpLines() {
+    QStringList lines;
+    for (const std::string_view line : kvintra::form::HelpTextLines()) {
+        lines << kvintra::ToQString(line);
+    }
+    return lines;
 }
 
 }  // namespace
@@ -92,7 +101,7 @@ private slots:
     void helpTextIsExactAndReadOnly() {
         auto* memo = Find<QTextEdit>("Memo1");
         const QStringList lines = memo->toPlainText().split('\n');
-        QCOMPARE(lines, kvintra::HelpTextLines());
+        QCOMPARE(lines, HelpLines());
         QCOMPARE(lines.size(), 29);
         QCOMPARE(lines[0], "Med programmet kan du göra en hel del ");
         QCOMPARE(lines[3], "");
@@ -103,7 +112,7 @@ private slots:
         Focus(memo);
         QTest::keyClicks(memo, "skrivet");
         QTest::keyClick(memo, Qt::Key_Backspace);
-        QCOMPARE(memo->toPlainText().split('\n'), kvintra::HelpTextLines());
+        QCOMPARE(memo->toPlainText().split('\n'), HelpLines());
     }
 
     void controlsStandWhereTheLayoutSays_data() {
@@ -161,6 +170,34 @@ private slots:
         }
         if (auto* edit = qobject_cast<QLineEdit*>(w)) QCOMPARE(edit->text(), text);
         if (auto* button = qobject_cast<QPushButton*>(w)) QCOMPARE(button->text(), text);
+    }
+
+    void everyControlAsTheSharedDescriptionSays() {
+        namespace shared = kvintra::form;
+        for (const shared::Control& design : shared::Controls()) {
+            const QString name = kvintra::ToQString(design.name);
+            QWidget* w = form->findChild<QWidget*>(name);
+            QVERIFY2(w, qPrintable(name));
+            const QRect rect = kvintra::ToQRect(design.rect);
+            QCOMPARE(w->pos(), rect.topLeft());
+            QCOMPARE(w->height(), rect.height());
+            if (design.growsToText) {
+                QVERIFY(w->width() >= rect.width());
+            } else {
+                QCOMPARE(w->width(), rect.width());
+            }
+            if (!design.accessibleName.empty()) {
+                QCOMPARE(w->accessibleName(), kvintra::ToQString(design.accessibleName));
+            }
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                QCOMPARE(label->text(), kvintra::ToQString(design.text));
+                QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
+                         design.align == shared::Align::Right ? Qt::AlignRight : Qt::AlignLeft);
+            }
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                QCOMPARE(edit->text(), kvintra::ToQString(design.text));
+            }
+        }
     }
 
     void everyControlHasItsDesignerName() {

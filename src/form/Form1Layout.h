@@ -1,0 +1,94 @@
+#pragma once
+// Kvintra's window as data, for every front end: each control's designer name, kind, place in
+// client pixels at 96 dpi, text, alignment and font; the colours, the grid lines, the tab
+// order and the accessible names. The Qt and the Win32 windows build their controls from
+// these tables, and the tests of both read them. Plain C++: no toolkit.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/Types.h"
+
+namespace kvintra::form {
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+struct Font {
+    std::string_view face;
+    int pixelHeight = 0;  // the character height, as a negative LOGFONT height gives it
+};
+
+enum class Kind { Label, Edit, Button, Memo, Shape };
+enum class Align { Left, Right };
+
+struct Control {
+    std::string name;  // the designer name: "Edit3", "LR14", "Shape5"
+    Kind kind = Kind::Label;
+    Rect rect;
+    std::string text;  // caption or initial text, UTF-8
+    Align align = Align::Left;
+    // Left-aligned labels size themselves to their text: where a face measures wider than
+    // the one the layout was made with, they grow to the right instead of clipping.
+    bool growsToText = false;
+    bool credit = false;         // drawn in the credit font
+    std::string accessibleName;  // what a screen reader says for it; empty: its text
+};
+
+inline constexpr std::string_view kFormName = "Form1";
+inline constexpr std::string_view kTitle = "Kvintra";
+inline constexpr int kClientWidth = 627;
+inline constexpr int kClientHeight = 414;
+inline constexpr int kDesignDpi = 96;
+inline constexpr Rgb kCream{255, 251, 240};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Font kWindowFont{"Tahoma", 11};
+inline constexpr Font kCreditFont{"MS Sans Serif", 11};
+// The window's text height: every label's box is this high, with the baseline 11 pixels
+// down, and so is a line of help text.
+inline constexpr int kTextHeight = 13;
+inline constexpr int kBaseline = 11;
+
+inline constexpr std::size_t kMatches = kMatchCount;
+inline constexpr std::size_t kResultRows = kOutcomeCount;  // row r shows 14 - r correct picks
+
+// Every control, in creation order: each match label just before its field (so that a
+// screen reader on Windows names the field after it), the result table, the headers, the
+// sum and mean, the grid lines, the button, the help panel and the credits. The fields,
+// the button and the help panel come in their tab order.
+const std::vector<Control>& Controls();
+
+// The control with this designer name; aborts on an unknown name, which is a programming
+// error.
+const Control& ControlNamed(std::string_view name);
+
+// Tab order: Edit1 … Edit14, Button1, Memo1.
+const std::vector<std::string>& TabOrder();
+
+std::string EditName(std::size_t row);             // "Edit1" … "Edit14"
+std::string ResultLabelName(std::size_t correct);  // "LR0" … "LR14"
+inline constexpr std::string_view kSumLabelName = "Label20";
+inline constexpr std::string_view kMeanLabelName = "LMv";
+inline constexpr std::string_view kButtonName = "Button1";
+inline constexpr std::string_view kMemoName = "Memo1";
+
+// The help panel's text, one line each; several lines end in a space, as written.
+const std::vector<std::string_view>& HelpTextLines();
+
+}  // namespace kvintra::form
