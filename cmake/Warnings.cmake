@@ -12,6 +12,10 @@ function(kvintra_target_defaults target)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wconversion -Wsign-conversion
         -ffp-contract=off -fno-fast-math)
+    # GCC 12 warns falsely about std::string concatenation at -O2 and above (GCC bug 105329).
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
     if(KVINTRA_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a fresh Wine prefix in a temporary folder, which is
+# removed afterwards; returns the program's exit status. The tests of the Windows build run
+# through it (it is the toolchain's CMAKE_CROSSCOMPILING_EMULATOR).
+#   wine-run.sh [--x] [--dpi N] PROGRAM.exe [ARG ...]
+#     --x      run in a private X server with openbox (for programs with windows)
+#     --dpi N  the prefix's screen resolution in dots per inch (LogPixels), as set in
+#              Windows' display settings; default 96
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+with_x=0 dpi=96
+while [ $# -gt 0 ]; do
+    case $1 in
+        --x) with_x=1; shift ;;
+        --dpi) dpi=$2; shift 2 ;;
+        *) break ;;
+    esac
+done
+if [ "$with_x" = 1 ] && [ "${KVINTRA_IN_XSESSION:-}" != 1 ]; then
+    exec bash "$here/xsession.sh" bash "$0" --dpi "$dpi" "$@"
+fi
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/kvintra-wine.XXXXXX")
+export WINEPREFIX=$scratch/prefix WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko: nothing here needs them, and Wine would offer to download them.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+wineboot -i >/dev/null 2>&1
+if [ "$dpi" != 96 ]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+        >/dev/null 2>&1
+fi
+wineserver -w
+status=0
+wine "$@" || status=$?
+exit $status

@@ -1,0 +1,16 @@
+#pragma once
+// The program's message loop. Every message goes through IsDialogMessage for the window
+// first, which gives it the keyboard handling of a dialog: Tab and Shift+Tab through the
+// controls with WS_TABSTOP in creation order, and the focus rules of a dialog.
+
+#include <windows.h>
+
+namespace kvintra::win32 {
+
+// Until WM_QUIT; returns its exit code.
+int RunMessageLoop(HWND dialog);
+
+// Handles every message already waiting, then returns; for tests that drive the window.
+void PumpMessages(HWND dialog);
+
+}  // namespace kvintra::win32

@@ -1,0 +1,391 @@
+#include "win32/Unit1.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "form/Form1Rules.h"
+#include "win32/Resources.h"
+#include "win32/Utf16.h"
+
+namespace form = kvintra::form;
+using kvintra::win32::Narrow;
+using kvintra::win32::Widen;
+
+namespace {
+
+// Caption, system menu and minimise; a fixed, single border: no maximise, no resizing.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kExStyle = 0;
+constexpr int kFirstControlId = 100;  // control i of form::Controls() has id 100 + i
+
+COLORREF ToColorRef(const form::Rgb& c) {
+    return RGB(c.red, c.green, c.blue);
+}
+
+bool HeldDown(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+form::Modifiers HeldModifiers() {
+    return {HeldDown(VK_SHIFT), HeldDown(VK_CONTROL), HeldDown(VK_MENU)};
+}
+
+bool IsEnter(UINT message, WPARAM key) {
+    return (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && key == VK_RETURN;
+}
+
+// Enter never types anything into these controls; without this the edit would beep.
+bool IsEnterCharacter(UINT message, WPARAM character) {
+    return message == WM_CHAR && (character == L'\r' || character == L'\n');
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+// The help text with Windows line breaks, as a multi-line EDIT wants them.
+std::wstring WithCrLf(std::string_view utf8) {
+    std::wstring out;
+    for (const wchar_t c : Widen(utf8)) {
+        if (c == L'\n') out += L'\r';
+        out += c;
+    }
+    return out;
+}
+
+HWND CreateChild(HWND parent, HINSTANCE instance, int id, DWORD exStyle, const wchar_t* kind,
+                 const std::wstring& text, DWORD style) {
+    return CreateWindowExW(exStyle, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
+                           nullptr);
+}
+
+HFONT MakeFont(const form::Font& font, int dpi) {
+    return CreateFontW(-MulDiv(font.pixelHeight, dpi, form::kDesignDpi), 0, 0, 0, FW_NORMAL, FALSE,
+                       FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Widen(font.face).c_str());
+}
+
+int TextWidth(HWND control, HFONT font) {
+    const std::wstring text = WindowText(control);
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return extent.cx;
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_KVINTRA));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KVINTRA),
+                                                        IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = TForm1::kClassName;
+    RegisterClassExW(&windowClass);  // fails harmlessly when already registered
+}
+
+}  // namespace
+
+TForm1::TForm1(HINSTANCE instance) : instance_(instance) {
+    cream_ = CreateSolidBrush(ToColorRef(form::kCream));
+    black_ = CreateSolidBrush(ToColorRef(form::kBlack));
+    RegisterWindowClass(instance, &TForm1::WindowProc);
+    handle_ = CreateWindowExW(kExStyle, kClassName, Widen(form::kTitle).c_str(), kStyle,
+                              CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
+    if (!handle_) std::abort();
+    const UINT dpi = GetDpiForWindow(handle_);
+    CreateControls();
+    ApplyDpi(dpi != 0 ? static_cast<int>(dpi) : form::kDesignDpi);
+
+    // Centred on the work area with its frame.
+    RECT frame{};
+    GetWindowRect(handle_, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    SetWindowPos(handle_, nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ReadDecimalSeparator();
+}
+
+TForm1::~TForm1() {
+    if (handle_) DestroyWindow(handle_);
+    DeleteObject(windowFont_);
+    DeleteObject(creditFont_);
+    DeleteObject(cream_);
+    DeleteObject(black_);
+}
+
+HWND TForm1::Control(std::string_view name) const {
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void TForm1::CreateControls() {
+    const auto& designs = form::Controls();
+    std::size_t nextEdit = 0;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const form::Control& design = designs[i];
+        const int id = kFirstControlId + static_cast<int>(i);
+        HWND made = nullptr;
+        switch (design.kind) {
+            case form::Kind::Label:
+                made = CreateChild(
+                    handle_, instance_, id, 0, L"STATIC", Widen(design.text),
+                    SS_NOPREFIX |
+                        (design.align == form::Align::Right ? SS_RIGHT : SS_LEFTNOWORDWRAP));
+                break;
+            case form::Kind::Shape:
+                made = CreateChild(handle_, instance_, id, 0, L"STATIC", L"", 0);
+                shapes_.push_back(made);
+                break;
+            case form::Kind::Edit:
+                made = CreateChild(handle_, instance_, id, WS_EX_CLIENTEDGE, L"EDIT",
+                                   Widen(design.text), WS_TABSTOP | ES_AUTOHSCROLL);
+                // No length limit: nothing typed or pasted is cut off.
+                SendMessageW(made, EM_SETLIMITTEXT, 0, 0);
+                SetWindowSubclass(made, &TForm1::EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
+                Edit[nextEdit++] = made;
+                break;
+            case form::Kind::Button:
+                made = CreateChild(handle_, instance_, id, 0, L"BUTTON", Widen(design.text),
+                                   WS_TABSTOP | BS_PUSHBUTTON);
+                SetWindowSubclass(made, &TForm1::ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
+                Button1 = made;
+                break;
+            case form::Kind::Memo:
+                // One line of the panel for each line of help text: no word wrap, which would
+                // break a line wherever a face measures a little wider.
+                made = CreateChild(handle_, instance_, id, WS_EX_CLIENTEDGE, L"EDIT",
+                                   WithCrLf(design.text),
+                                   WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
+                                       ES_AUTOVSCROLL | ES_AUTOHSCROLL);
+                SetWindowSubclass(made, &TForm1::MemoProc, 0, reinterpret_cast<DWORD_PTR>(this));
+                Memo1 = made;
+                break;
+        }
+        controls_[design.name] = made;
+    }
+}
+
+int TForm1::Scale(int designPixels) const {
+    return MulDiv(designPixels, dpi_, form::kDesignDpi);
+}
+
+void TForm1::ApplyDpi(int dpi) {
+    dpi_ = dpi;
+    HFONT oldWindowFont = windowFont_;
+    HFONT oldCreditFont = creditFont_;
+    windowFont_ = MakeFont(form::kWindowFont, dpi);
+    creditFont_ = MakeFont(form::kCreditFont, dpi);
+
+    for (const form::Control& design : form::Controls()) {
+        HWND control = Control(design.name);
+        HFONT font = design.credit ? creditFont_ : windowFont_;
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        const form::Rect& r = design.rect;
+        int width = Scale(r.width);
+        if (design.growsToText) width = std::max(width, TextWidth(control, font));
+        SetWindowPos(control, nullptr, Scale(r.left), Scale(r.top), width, Scale(r.height),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    RECT frame{0, 0, Scale(form::kClientWidth), Scale(form::kClientHeight)};
+    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi));
+    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle_, nullptr, TRUE);
+    DeleteObject(oldWindowFont);
+    DeleteObject(oldCreditFont);
+}
+
+void TForm1::ReadDecimalSeparator() {
+    wchar_t separator[16] = {};
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
+                                       static_cast<int>(std::size(separator)));
+    decimalSeparator_ =
+        length > 1 ? Narrow({separator, static_cast<std::size_t>(length - 1)}) : std::string(".");
+}
+
+std::size_t TForm1::FieldIndex(HWND edit) const {
+    const auto found = std::find(Edit.begin(), Edit.end(), edit);
+    return static_cast<std::size_t>(found - Edit.begin());
+}
+
+void TForm1::EditKeyDown(std::size_t field) {
+    const form::FocusTarget target = form::AfterEnterInField(field);
+    HWND next = target.button ? Button1 : Edit[target.field];
+    SetFocus(next);
+    // As after Tab: the next field's text selected, so typing replaces it, and the focus
+    // cue drawn wherever the focus now is.
+    if (!target.button) SendMessageW(next, EM_SETSEL, 0, -1);
+    SendMessageW(handle_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+void TForm1::Button1Click() {
+    kvintra::FieldTexts texts;
+    for (std::size_t i = 0; i < Edit.size(); ++i) texts[i] = Narrow(WindowText(Edit[i]));
+
+    const form::ClickOutcome outcome = form::Button1Click(texts, decimalSeparator_);
+    if (outcome.message) {
+        MessageBoxW(handle_, Widen(*outcome.message).c_str(), Widen(form::kTitle).c_str(),
+                    MB_OK | MB_ICONWARNING);
+        SetFocus(Button1);
+        return;
+    }
+    for (const form::Caption& caption : outcome.captions) {
+        SetWindowTextW(Control(caption.name), Widen(caption.text).c_str());
+    }
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        self->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, w, l);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->handle_ = nullptr;
+        return DefWindowProcW(window, message, w, l);
+    }
+    return self->Handle(message, w, l);
+}
+
+LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+        case WM_ERASEBKGND: {
+            RECT client{};
+            GetClientRect(handle_, &client);
+            FillRect(reinterpret_cast<HDC>(w), &client, cream_);
+            return 1;
+        }
+        case WM_CTLCOLORSTATIC: {
+            auto* dc = reinterpret_cast<HDC>(w);
+            auto* control = reinterpret_cast<HWND>(l);
+            if (control == Memo1) {  // read-only, but white like any text to read
+                SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+                SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+            }
+            if (std::find(shapes_.begin(), shapes_.end(), control) != shapes_.end()) {
+                return reinterpret_cast<LRESULT>(black_);  // a grid line: all black
+            }
+            SetTextColor(dc, ToColorRef(form::kBlack));
+            SetBkColor(dc, ToColorRef(form::kCream));
+            return reinterpret_cast<LRESULT>(cream_);
+        }
+        case WM_COMMAND:
+            if (reinterpret_cast<HWND>(l) == Button1 && HIWORD(w) == BN_CLICKED) Button1Click();
+            return 0;
+        case WM_ACTIVATE:
+            // The first field has the focus at start, its text selected so that typing
+            // replaces it; afterwards the focus returns to where it was.
+            if (LOWORD(w) != WA_INACTIVE) {
+                HWND focus = lastFocus_ ? lastFocus_ : Edit[0];
+                SetFocus(focus);
+                if (FieldIndex(focus) < Edit.size()) SendMessageW(focus, EM_SETSEL, 0, -1);
+            } else {
+                HWND focus = GetFocus();
+                if (focus && IsChild(handle_, focus)) lastFocus_ = focus;
+            }
+            return 0;
+        case WM_SETTINGCHANGE:
+            // The system's announcement of a settings change: the separator may be new.
+            ReadDecimalSeparator();
+            return 0;
+        case WM_DPICHANGED: {
+            ApplyDpi(HIWORD(w));
+            const auto* suggested = reinterpret_cast<const RECT*>(l);
+            SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case WM_CLOSE:
+            // Closing the window ends the program.
+            DestroyWindow(handle_);
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcW(handle_, message, w, l);
+    }
+}
+
+LRESULT CALLBACK TForm1::EditProc(HWND edit, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                  DWORD_PTR form) {
+    auto* self = reinterpret_cast<TForm1*>(form);
+    switch (message) {
+        case WM_GETDLGCODE:
+            // Enter comes to the field rather than to the dialog manager.
+            if (w == VK_RETURN) return DefSubclassProc(edit, message, w, l) | DLGC_WANTALLKEYS;
+            break;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            // Enter moves on whatever the modifiers.
+            if (IsEnter(message, w)) {
+                self->EditKeyDown(self->FieldIndex(edit));
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (IsEnterCharacter(message, w)) return 0;
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(edit, message, w, l);
+}
+
+LRESULT CALLBACK TForm1::ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                    DWORD_PTR form) {
+    auto* self = reinterpret_cast<TForm1*>(form);
+    switch (message) {
+        case WM_GETDLGCODE:
+            // Enter comes to the button, which decides by the modifiers held.
+            if (w == VK_RETURN) return DefSubclassProc(button, message, w, l) | DLGC_WANTALLKEYS;
+            break;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (IsEnter(message, w)) {
+                if (form::EnterClicksButton(HeldModifiers())) self->Button1Click();
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (IsEnterCharacter(message, w)) return 0;
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(button, message, w, l);
+}
+
+LRESULT CALLBACK TForm1::MemoProc(HWND memo, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                  DWORD_PTR) {
+    if (message == WM_GETDLGCODE) {
+        // Tab leaves the help panel, as from any other control, and entering it does not
+        // select the whole help text.
+        return DefSubclassProc(memo, message, w, l) &
+               ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_HASSETSEL);
+    }
+    return DefSubclassProc(memo, message, w, l);
+}
