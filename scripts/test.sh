@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything and runs every test: the normal build's tests, a
-# bounded fuzzing run of the calculation, and the same tests built with AddressSanitizer and UBSan.
+# Sets up a fresh machine, builds everything and runs every test: the normal build's tests,
+# the Windows build's tests under Wine, a bounded fuzzing run of the calculation, and the
+# same tests built with AddressSanitizer and UBSan.
 #   FUZZ_SECONDS=N changes the fuzzing time (default 60; 0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,10 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 echo "== Tests"
 bash scripts/build.sh debug
 ctest --preset debug
+
+echo "== Windows build, tested under Wine"
+bash scripts/build-windows.sh
+ctest --preset windows
 
 seconds=${FUZZ_SECONDS:-60}
 if [ "$seconds" -gt 0 ]; then

@@ -2,23 +2,28 @@
 # Runs a Windows program under Wine in a fresh Wine prefix in a temporary folder, which is
 # removed afterwards; returns the program's exit status. The tests of the Windows build run
 # through it (it is the toolchain's CMAKE_CROSSCOMPILING_EMULATOR).
-#   wine-run.sh [--x] [--dpi N] PROGRAM.exe [ARG ...]
-#     --x      run in a private X server with openbox (for programs with windows)
-#     --dpi N  the prefix's screen resolution in dots per inch (LogPixels), as set in
-#              Windows' display settings; default 96
+#   wine-run.sh [--x] [--dpi N] [--command] PROGRAM.exe [ARG ...]
+#     --x        run in a private X server with openbox (for programs with windows)
+#     --dpi N    the prefix's screen resolution in dots per inch (LogPixels), as set in
+#                Windows' display settings; default 96
+#     --command  run a Linux command (a test script) with WINEPREFIX set to the fresh
+#                prefix, instead of a Windows program
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-with_x=0 dpi=96
+with_x=0 dpi=96 command=0
 while [ $# -gt 0 ]; do
     case $1 in
         --x) with_x=1; shift ;;
         --dpi) dpi=$2; shift 2 ;;
+        --command) command=1; shift ;;
         *) break ;;
     esac
 done
 if [ "$with_x" = 1 ] && [ "${KVINTRA_IN_XSESSION:-}" != 1 ]; then
-    exec bash "$here/xsession.sh" bash "$0" --dpi "$dpi" "$@"
+    extra=()
+    [ "$command" = 1 ] && extra=(--command)
+    exec bash "$here/xsession.sh" bash "$0" --dpi "$dpi" "${extra[@]}" "$@"
 fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kvintra-wine.XXXXXX")
@@ -38,5 +43,9 @@ if [ "$dpi" != 96 ]; then
 fi
 wineserver -w
 status=0
-wine "$@" || status=$?
+if [ "$command" = 1 ]; then
+    "$@" || status=$?
+else
+    wine "$@" || status=$?
+fi
 exit $status

@@ -11,15 +11,61 @@ ensure_xsession() {
     fi
 }
 
-# Prints the id of the first visible window of process PID, waiting up to ten seconds;
-# fails when none appears.
-wait_for_window() {
-    local pid=$1 window=
-    for _ in $(seq 200); do
-        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+# Prints the id of the first visible window that `xdotool search --onlyvisible ARG ...`
+# finds, trying TRIES times a tenth of a second apart; fails when none appears.
+_first_visible_window() {
+    local tries=$1 window=
+    shift
+    for _ in $(seq "$tries"); do
+        window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1) || true
         [ -n "$window" ] && { echo "$window"; return 0; }
-        sleep 0.05
+        sleep 0.1
     done
-    echo "no window appeared for process $pid" >&2
     return 1
+}
+
+# Prints the id of the first visible window of process PID, waiting up to ten seconds.
+wait_for_window() {
+    _first_visible_window 100 --pid "$1" ||
+        { echo "no window appeared for process $1" >&2; return 1; }
+}
+
+# Prints the id of the first visible window titled exactly TITLE, waiting up to thirty
+# seconds (Wine takes a while to start).
+wait_for_titled_window() {
+    _first_visible_window 300 --name "^$1\$" ||
+        { echo "no window titled '$1' appeared" >&2; return 1; }
+}
+
+# The client area's size of WINDOW, as WIDTHxHEIGHT.
+client_size() {
+    xwininfo -id "$1" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}'
+}
+
+# Types a coupon with real key events into the focused window: each value, then Enter;
+# then one more Enter, for the button.
+type_coupon() {
+    for value in "$@"; do
+        xdotool type --delay 30 "$value"
+        xdotool key Return
+    done
+    xdotool key Return
+}
+
+# Activates WINDOW and presses Alt+F4 until process PID has ended, for up to ten tries;
+# a window that has only just appeared may not take the activation at once. Returns the
+# process's exit status.
+close_with_alt_f4() {
+    local window=$1 pid=$2
+    for _ in $(seq 10); do
+        xdotool windowactivate --sync "$window" 2>/dev/null || true
+        xdotool key alt+F4 2>/dev/null || true
+        for _ in $(seq 20); do
+            kill -0 "$pid" 2>/dev/null || break 2
+            sleep 0.05
+        done
+    done
+    local status=0
+    wait "$pid" || status=$?
+    return $status
 }

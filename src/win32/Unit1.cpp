@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "form/Form1Rules.h"
+#include "win32/ControlIds.h"
 #include "win32/Resources.h"
 #include "win32/Utf16.h"
 
@@ -18,7 +19,6 @@ namespace {
 // Caption, system menu and minimise; a fixed, single border: no maximise, no resizing.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kExStyle = 0;
-constexpr int kFirstControlId = 100;  // control i of form::Controls() has id 100 + i
 
 COLORREF ToColorRef(const form::Rgb& c) {
     return RGB(c.red, c.green, c.blue);
@@ -71,15 +71,44 @@ HFONT MakeFont(const form::Font& font, int dpi) {
                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Widen(font.face).c_str());
 }
 
-int TextWidth(HWND control, HFONT font) {
-    const std::wstring text = WindowText(control);
-    HDC dc = GetDC(control);
-    const HGDIOBJ previous = SelectObject(dc, font);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return extent.cx;
+// How wide a label's text is drawn: the larger of its measured width and the extent of the
+// ink the label itself paints, with a clear column after it. They differ for faces whose
+// bitmap strikes advance further than their outlines say: Wine draws "www.brivena.se" in
+// MS Sans Serif 6 pixels wider than it measures it.
+int TextWidth(HWND label, HFONT font, COLORREF background) {
+    const std::wstring text = WindowText(label);
+    HDC screen = GetDC(label);
+    HDC dc = CreateCompatibleDC(screen);
+    const HGDIOBJ previousFont = SelectObject(dc, font);
+    SIZE measured{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &measured);
+    SelectObject(dc, previousFont);
+
+    // The label paints itself, twice as wide as measured, into a bitmap.
+    RECT place{};
+    GetWindowRect(label, &place);
+    const int width = 2 * static_cast<int>(measured.cx) + 16;
+    const int height =
+        std::max(static_cast<int>(place.bottom - place.top), static_cast<int>(measured.cy));
+    SetWindowPos(label, nullptr, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ previousBitmap = SelectObject(dc, canvas);
+    SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    int inked = 0;
+    for (int x = width - 1; x >= 0 && inked == 0; --x) {
+        for (int y = 0; y < height; ++y) {
+            if (GetPixel(dc, x, y) != background) {
+                inked = x + 2;
+                break;
+            }
+        }
+    }
+    SelectObject(dc, previousBitmap);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+    ReleaseDC(label, screen);
+    return std::max(static_cast<int>(measured.cx), inked);
 }
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
@@ -142,14 +171,13 @@ void TForm1::CreateControls() {
     std::size_t nextEdit = 0;
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const form::Control& design = designs[i];
-        const int id = kFirstControlId + static_cast<int>(i);
+        const int id = kvintra::win32::kFirstControlId + static_cast<int>(i);
         HWND made = nullptr;
         switch (design.kind) {
             case form::Kind::Label:
                 made = CreateChild(
                     handle_, instance_, id, 0, L"STATIC", Widen(design.text),
-                    SS_NOPREFIX |
-                        (design.align == form::Align::Right ? SS_RIGHT : SS_LEFTNOWORDWRAP));
+                    SS_NOPREFIX | (design.align == form::Align::Right ? SS_RIGHT : SS_LEFT));
                 break;
             case form::Kind::Shape:
                 made = CreateChild(handle_, instance_, id, 0, L"STATIC", L"", 0);
@@ -201,7 +229,9 @@ void TForm1::ApplyDpi(int dpi) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         const form::Rect& r = design.rect;
         int width = Scale(r.width);
-        if (design.growsToText) width = std::max(width, TextWidth(control, font));
+        if (design.growsToText) {
+            width = std::max(width, TextWidth(control, font, ToColorRef(form::kCream)));
+        }
         SetWindowPos(control, nullptr, Scale(r.left), Scale(r.top), width, Scale(r.height),
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }

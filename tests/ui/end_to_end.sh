@@ -41,7 +41,7 @@ window=$(wait_for_window "$pid")
 xdotool windowactivate --sync "$window"
 sleep 0.3
 
-size=$(xwininfo -id "$window" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}')
+size=$(client_size "$window")
 [ "$size" = "627x414" ] || fail "client area is $size, not 627x414"
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Kvintra" ] || fail "title is '$title'"
@@ -52,11 +52,7 @@ results "$artifacts/results-before.png"
 # Focus starts in Edit1 with its text selected, so the first keystroke replaces it; Enter
 # moves on and selects the next field's text. Nothing else is pressed.
 values=(60 52 45 50 70 29 55 48 66 33 57 41 63 0)
-for v in "${values[@]}"; do
-    xdotool type --delay 20 "$v"
-    xdotool key Return
-done
-xdotool key Return  # on Button1: calculate
+type_coupon "${values[@]}"
 sleep 0.5
 results "$artifacts/results-after.png"
 # What a screen reader hears, against the calculation for the typed coupon.

@@ -23,7 +23,7 @@ sleep 0.5
 [ "$(xwininfo -id "$window" | awk '/Absolute upper-left/ {printf "%s ", $NF}')" = "$first_place" ] ||
     fail "the window moved after it was shown"
 
-size=$(xwininfo -id "$window" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}')
+size=$(client_size "$window")
 [ "$size" = "$((627 * scale))x$((414 * scale))" ] || fail "client area is $size at scale $scale"
 
 # The window with its frame is centred on the screen, to a pixel of the layout, and it was
