@@ -14,8 +14,10 @@ bash scripts/build.sh debug
 ctest --preset debug
 
 echo "== Windows build, tested under Wine"
+started=$SECONDS
 bash scripts/build-windows.sh
 ctest --preset windows
+echo "== Windows build and tests took $((SECONDS - started)) s"
 
 seconds=${FUZZ_SECONDS:-60}
 if [ "$seconds" -gt 0 ]; then
