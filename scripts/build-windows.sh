@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh g++-mingw-w64-x86-64 googletest wine wine64 nsis zip
+bash scripts/setup.sh g++-mingw-w64-x86-64 googletest wine wine64 nsis
 bash scripts/build.sh windows
 cmake --build build-windows --target windows_packages
 ls "$PWD"/build-windows/Kvintra-*-setup.exe "$PWD"/build-windows/Kvintra-*-win64.zip
