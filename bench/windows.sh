@@ -29,7 +29,9 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/kvintra-bench.XXXXXX")
 export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 wineboot -i >/dev/null 2>&1
-wineserver -p  # stays up between runs, as it does on a desktop in use
+wineserver -w
+# The server stays up between runs, as it does on a desktop in use.
+wineserver -p
 "$watch" wine "$exe" >/dev/null
 "$watch" wine "$bare" >/dev/null
 

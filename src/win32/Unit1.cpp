@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "form/Form1Rules.h"
@@ -59,10 +60,10 @@ std::wstring WithCrLf(std::string_view utf8) {
 }
 
 HWND CreateChild(HWND parent, HINSTANCE instance, int id, DWORD exStyle, const wchar_t* kind,
-                 const std::wstring& text, DWORD style) {
-    return CreateWindowExW(exStyle, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-                           nullptr);
+                 const std::wstring& text, DWORD style, const RECT& place) {
+    return CreateWindowExW(exStyle, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left,
+                           place.top, place.right - place.left, place.bottom - place.top, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
 
 HFONT MakeFont(const form::Font& font, int dpi) {
@@ -92,14 +93,29 @@ int TextWidth(HWND label, HFONT font, COLORREF background) {
         std::max(static_cast<int>(place.bottom - place.top), static_cast<int>(measured.cy));
     SetWindowPos(label, nullptr, 0, 0, width, height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-    HBITMAP canvas = CreateCompatibleBitmap(screen, width, height);
+    // A top-down 32-bit bitmap whose pixels are read directly: 0x00RRGGBB each.
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP canvas = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ previousBitmap = SelectObject(dc, canvas);
     SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    const std::uint32_t paper = (static_cast<std::uint32_t>(GetRValue(background)) << 16) |
+                                (static_cast<std::uint32_t>(GetGValue(background)) << 8) |
+                                GetBValue(background);
     int inked = 0;
-    for (int x = width - 1; x >= 0 && inked == 0; --x) {
-        for (int y = 0; y < height; ++y) {
-            if (GetPixel(dc, x, y) != background) {
-                inked = x + 2;
+    for (int y = 0; y < height; ++y) {
+        for (int x = width - 1; x >= 0 && x + 2 > inked; --x) {
+            if ((pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                        static_cast<std::size_t>(x)] &
+                 0xFFFFFFu) != paper) {
+                inked = x + 2;  // and a clear column after the ink, as an advance leaves
                 break;
             }
         }
@@ -135,8 +151,10 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance) {
                               CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
     if (!handle_) std::abort();
     const UINT dpi = GetDpiForWindow(handle_);
+    dpi_ = dpi != 0 ? static_cast<int>(dpi) : form::kDesignDpi;
+    MakeFonts();
     CreateControls();
-    ApplyDpi(dpi != 0 ? static_cast<int>(dpi) : form::kDesignDpi);
+    SizeWindow();
 
     // Centred on the work area with its frame.
     RECT frame{};
@@ -166,26 +184,29 @@ HWND TForm1::Control(std::string_view name) const {
     return found == controls_.end() ? nullptr : found->second;
 }
 
+// Each control is created in its place and with its font, so that nothing has to move
+// afterwards (under Wine every move of a control is a round trip to the server). The grid
+// lines are no windows: the form paints them, as the reference platform's TShape does.
 void TForm1::CreateControls() {
     const auto& designs = form::Controls();
     std::size_t nextEdit = 0;
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const form::Control& design = designs[i];
+        if (design.kind == form::Kind::Shape) continue;
         const int id = kvintra::win32::kFirstControlId + static_cast<int>(i);
+        const RECT place = Place(design);
         HWND made = nullptr;
         switch (design.kind) {
             case form::Kind::Label:
                 made = CreateChild(
                     handle_, instance_, id, 0, L"STATIC", Widen(design.text),
-                    SS_NOPREFIX | (design.align == form::Align::Right ? SS_RIGHT : SS_LEFT));
+                    SS_NOPREFIX | (design.align == form::Align::Right ? SS_RIGHT : SS_LEFT), place);
                 break;
             case form::Kind::Shape:
-                made = CreateChild(handle_, instance_, id, 0, L"STATIC", L"", 0);
-                shapes_.push_back(made);
                 break;
             case form::Kind::Edit:
                 made = CreateChild(handle_, instance_, id, WS_EX_CLIENTEDGE, L"EDIT",
-                                   Widen(design.text), WS_TABSTOP | ES_AUTOHSCROLL);
+                                   Widen(design.text), WS_TABSTOP | ES_AUTOHSCROLL, place);
                 // No length limit: nothing typed or pasted is cut off.
                 SendMessageW(made, EM_SETLIMITTEXT, 0, 0);
                 SetWindowSubclass(made, &TForm1::EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
@@ -193,7 +214,7 @@ void TForm1::CreateControls() {
                 break;
             case form::Kind::Button:
                 made = CreateChild(handle_, instance_, id, 0, L"BUTTON", Widen(design.text),
-                                   WS_TABSTOP | BS_PUSHBUTTON);
+                                   WS_TABSTOP | BS_PUSHBUTTON, place);
                 SetWindowSubclass(made, &TForm1::ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
                 Button1 = made;
                 break;
@@ -203,13 +224,48 @@ void TForm1::CreateControls() {
                 made = CreateChild(handle_, instance_, id, WS_EX_CLIENTEDGE, L"EDIT",
                                    WithCrLf(design.text),
                                    WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
-                                       ES_AUTOVSCROLL | ES_AUTOHSCROLL);
+                                       ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+                                   place);
                 SetWindowSubclass(made, &TForm1::MemoProc, 0, reinterpret_cast<DWORD_PTR>(this));
                 Memo1 = made;
                 break;
         }
+        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(design)), FALSE);
         controls_[design.name] = made;
+        if (design.growsToText) FitToText(design);
     }
+}
+
+RECT TForm1::Place(const form::Control& design) const {
+    const form::Rect& r = design.rect;
+    const int left = Scale(r.left);
+    const int top = Scale(r.top);
+    return {left, top, left + Scale(r.width), top + Scale(r.height)};
+}
+
+HFONT TForm1::FontOf(const form::Control& design) const {
+    return design.credit ? creditFont_ : windowFont_;
+}
+
+void TForm1::FitToText(const form::Control& design) {
+    HWND label = Control(design.name);
+    const RECT place = Place(design);
+    const int width = std::max(static_cast<int>(place.right - place.left),
+                               TextWidth(label, FontOf(design), ToColorRef(form::kCream)));
+    SetWindowPos(label, nullptr, place.left, place.top, width, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::MakeFonts() {
+    windowFont_ = MakeFont(form::kWindowFont, dpi_);
+    creditFont_ = MakeFont(form::kCreditFont, dpi_);
+}
+
+void TForm1::SizeWindow() {
+    RECT frame{0, 0, Scale(form::kClientWidth), Scale(form::kClientHeight)};
+    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi_));
+    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int TForm1::Scale(int designPixels) const {
@@ -217,29 +273,21 @@ int TForm1::Scale(int designPixels) const {
 }
 
 void TForm1::ApplyDpi(int dpi) {
-    dpi_ = dpi;
+    // The old fonts are kept until no control uses them.
     HFONT oldWindowFont = windowFont_;
     HFONT oldCreditFont = creditFont_;
-    windowFont_ = MakeFont(form::kWindowFont, dpi);
-    creditFont_ = MakeFont(form::kCreditFont, dpi);
-
+    dpi_ = dpi;
+    MakeFonts();
     for (const form::Control& design : form::Controls()) {
+        if (design.kind == form::Kind::Shape) continue;
         HWND control = Control(design.name);
-        HFONT font = design.credit ? creditFont_ : windowFont_;
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        const form::Rect& r = design.rect;
-        int width = Scale(r.width);
-        if (design.growsToText) {
-            width = std::max(width, TextWidth(control, font, ToColorRef(form::kCream)));
-        }
-        SetWindowPos(control, nullptr, Scale(r.left), Scale(r.top), width, Scale(r.height),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(design)), FALSE);
+        const RECT place = Place(design);
+        SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (design.growsToText) FitToText(design);
     }
-
-    RECT frame{0, 0, Scale(form::kClientWidth), Scale(form::kClientHeight)};
-    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi));
-    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SizeWindow();
     InvalidateRect(handle_, nullptr, TRUE);
     DeleteObject(oldWindowFont);
     DeleteObject(oldCreditFont);
@@ -303,9 +351,16 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM w, LPARAM 
 LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_ERASEBKGND: {
+            // The cream background and the grid lines on it.
+            auto* dc = reinterpret_cast<HDC>(w);
             RECT client{};
             GetClientRect(handle_, &client);
-            FillRect(reinterpret_cast<HDC>(w), &client, cream_);
+            FillRect(dc, &client, cream_);
+            for (const form::Control& design : form::Controls()) {
+                if (design.kind != form::Kind::Shape) continue;
+                const RECT line = Place(design);
+                FillRect(dc, &line, black_);
+            }
             return 1;
         }
         case WM_CTLCOLORSTATIC: {
@@ -315,9 +370,6 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
                 SetBkColor(dc, GetSysColor(COLOR_WINDOW));
                 SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
                 return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-            }
-            if (std::find(shapes_.begin(), shapes_.end(), control) != shapes_.end()) {
-                return reinterpret_cast<LRESULT>(black_);  // a grid line: all black
             }
             SetTextColor(dc, ToColorRef(form::kBlack));
             SetBkColor(dc, ToColorRef(form::kCream));

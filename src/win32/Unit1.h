@@ -30,7 +30,8 @@ public:
     TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const { return handle_; }
-    // The control with this designer name ("Edit3", "LR14", "Shape5"); nullptr if none.
+    // The control with this designer name ("Edit3", "LR14"); nullptr if none. The grid lines
+    // ("Shape5") are painted by the window and have none.
     HWND Control(std::string_view name) const;
     // The decimal separator the next click uses, in UTF-8.
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
@@ -52,7 +53,12 @@ private:
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
 
     void CreateControls();
-    void ApplyDpi(int dpi);  // places every control and sets the fonts for this dpi
+    void MakeFonts();        // the window's and the credits' fonts at dpi_
+    void SizeWindow();       // the client area's size at dpi_
+    void ApplyDpi(int dpi);  // places every control and sets the fonts for a new dpi
+    RECT Place(const kvintra::form::Control& design) const;  // in client pixels at dpi_
+    HFONT FontOf(const kvintra::form::Control& design) const;
+    void FitToText(const kvintra::form::Control& design);  // see form::Control::growsToText
     int Scale(int designPixels) const;
     void EditKeyDown(std::size_t field);
     void ReadDecimalSeparator();
@@ -69,7 +75,6 @@ private:
     std::array<HWND, kvintra::kMatchCount> Edit{};       // Edit[i - 1] is Edit<i>
     HWND Button1 = nullptr;
     HWND Memo1 = nullptr;
-    std::vector<HWND> shapes_;  // the grid lines
     HWND lastFocus_ = nullptr;  // where the focus returns when the window is activated
     std::string decimalSeparator_;
 };

@@ -57,6 +57,7 @@ TEST_F(Form1, RunsAtTheExpectedDpi) {
 TEST_F(Form1, EveryControlStandsWhereTheDescriptionSays) {
     for (const form::Control& design : form::Controls()) {
         SCOPED_TRACE(design.name);
+        if (design.kind == form::Kind::Shape) continue;  // painted; see the pixel checks
         ASSERT_NE(driver.Control(design.name), nullptr);
         const form::Rect place = driver.Place(design.name);
         EXPECT_EQ(place.left, Scaled(design.rect.left));
@@ -73,11 +74,11 @@ TEST_F(Form1, EveryControlStandsWhereTheDescriptionSays) {
 TEST_F(Form1, TextsAndFontsAreTheDesigns) {
     for (const form::Control& design : form::Controls()) {
         SCOPED_TRACE(design.name);
+        if (design.kind == form::Kind::Shape) continue;
         HWND control = driver.Control(design.name);
         if (design.kind != form::Kind::Memo) {
             EXPECT_EQ(FormDriver::Text(control), design.text);
         }
-        if (design.kind == form::Kind::Shape) continue;
         auto* font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
         ASSERT_NE(font, nullptr);
         LOGFONTW face{};
@@ -138,9 +139,16 @@ TEST_F(Form1, WindowIsFixedCentredCreamWithBlackLines) {
     EXPECT_EQ(GetPixel(dc, Scaled(600), Scaled(400)), cream);
     for (const form::Control& design : form::Controls()) {
         if (design.kind != form::Kind::Shape) continue;
-        const int x = Scaled(design.rect.left) + Scaled(design.rect.width) / 2;
-        const int y = Scaled(design.rect.top) + Scaled(design.rect.height) / 2;
-        EXPECT_EQ(GetPixel(dc, x, y), RGB(0, 0, 0)) << design.name;
+        // Every pixel of the grid line is black.
+        const int left = Scaled(design.rect.left);
+        const int top = Scaled(design.rect.top);
+        int black = 0;
+        for (int x = left; x < left + Scaled(design.rect.width); ++x) {
+            for (int y = top; y < top + Scaled(design.rect.height); ++y) {
+                if (GetPixel(dc, x, y) == RGB(0, 0, 0)) ++black;
+            }
+        }
+        EXPECT_EQ(black, Scaled(design.rect.width) * Scaled(design.rect.height)) << design.name;
     }
     ReleaseDC(driver.Window(), dc);
 }
