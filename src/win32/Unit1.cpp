@@ -3,11 +3,11 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 
 #include "form/Form1Rules.h"
 #include "win32/ControlIds.h"
+#include "win32/DrawnTextWidth.h"
 #include "win32/Resources.h"
 #include "win32/Utf16.h"
 
@@ -70,61 +70,6 @@ HFONT MakeFont(const form::Font& font, int dpi) {
     return CreateFontW(-MulDiv(font.pixelHeight, dpi, form::kDesignDpi), 0, 0, 0, FW_NORMAL, FALSE,
                        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Widen(font.face).c_str());
-}
-
-// How wide a label's text is drawn: the larger of its measured width and the extent of the
-// ink the label itself paints, with a clear column after it. They differ for faces whose
-// bitmap strikes advance further than their outlines say: Wine draws "www.brivena.se" in
-// MS Sans Serif 6 pixels wider than it measures it.
-int TextWidth(HWND label, HFONT font, COLORREF background) {
-    const std::wstring text = WindowText(label);
-    HDC screen = GetDC(label);
-    HDC dc = CreateCompatibleDC(screen);
-    const HGDIOBJ previousFont = SelectObject(dc, font);
-    SIZE measured{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &measured);
-    SelectObject(dc, previousFont);
-
-    // The label paints itself, twice as wide as measured, into a bitmap.
-    RECT place{};
-    GetWindowRect(label, &place);
-    const int width = 2 * static_cast<int>(measured.cx) + 16;
-    const int height =
-        std::max(static_cast<int>(place.bottom - place.top), static_cast<int>(measured.cy));
-    SetWindowPos(label, nullptr, 0, 0, width, height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-    // A top-down 32-bit bitmap whose pixels are read directly: 0x00RRGGBB each.
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = width;
-    format.bmiHeader.biHeight = -height;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP canvas = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ previousBitmap = SelectObject(dc, canvas);
-    SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    const std::uint32_t paper = (static_cast<std::uint32_t>(GetRValue(background)) << 16) |
-                                (static_cast<std::uint32_t>(GetGValue(background)) << 8) |
-                                GetBValue(background);
-    int inked = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = width - 1; x >= 0 && x + 2 > inked; --x) {
-            if ((pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                        static_cast<std::size_t>(x)] &
-                 0xFFFFFFu) != paper) {
-                inked = x + 2;  // and a clear column after the ink, as an advance leaves
-                break;
-            }
-        }
-    }
-    SelectObject(dc, previousBitmap);
-    DeleteObject(canvas);
-    DeleteDC(dc);
-    ReleaseDC(label, screen);
-    return std::max(static_cast<int>(measured.cx), inked);
 }
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
@@ -250,8 +195,9 @@ HFONT TForm1::FontOf(const form::Control& design) const {
 void TForm1::FitToText(const form::Control& design) {
     HWND label = Control(design.name);
     const RECT place = Place(design);
-    const int width = std::max(static_cast<int>(place.right - place.left),
-                               TextWidth(label, FontOf(design), ToColorRef(form::kCream)));
+    const int width =
+        std::max(static_cast<int>(place.right - place.left),
+                 kvintra::win32::DrawnTextWidth(label, FontOf(design), ToColorRef(form::kCream)));
     SetWindowPos(label, nullptr, place.left, place.top, width, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
