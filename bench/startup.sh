@@ -52,22 +52,6 @@ echo "start ratio (median): $(ratio "$kmed" "$bmed")   goal <= 1.25"
 echo "peak RSS ratio (median): $(ratio "$krmed" "$brmed")   goal <= 1.20"
 
 # Until viewable: the real program beside the bare window, alternating.
-watch=build-release/bench/time_to_window
-: >"$out/viewable.txt"
-for _ in $(seq "$runs"); do
-    echo "kvintra $("$watch" build-release/src/app/kvintra)" >>"$out/viewable.txt"
-    echo "bare $("$watch" "$bare")" >>"$out/viewable.txt"
-done
-median_of() {  # NAME COLUMN
-    awk -v n="$1" -v c="$2" '$1 == n {print $c}' "$out/viewable.txt" | sort -n |
-        awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
-}
-read -r kv bv kvr bvr <<<"$(median_of kvintra 2) $(median_of bare 2) $(median_of kvintra 3) $(median_of bare 3)"
 echo
-printf '%-34s %10s %10s %8s
-' "until viewable, median of $runs" Kvintra bare ratio
-printf '%-34s %10.1f %10.1f %8s
-' "time (ms)" "$kv" "$bv" "$(ratio "$kv" "$bv")"
-printf '%-34s %10s %10s %8s
-' "peak RSS (kB)" "$kvr" "$bvr" "$(ratio "$kvr" "$bvr")"
+bash bench/viewable.sh "$runs" "$out/viewable.txt" build-release/src/app/kvintra "$bare"
 echo "details: $out/"

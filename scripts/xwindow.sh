@@ -42,6 +42,19 @@ client_size() {
     xwininfo -id "$1" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}'
 }
 
+# The place of WINDOW with the frame the window manager drew around it, as "X Y WIDTH
+# HEIGHT" on the screen (without a frame, the client area's).
+framed_geometry() {
+    local x y w h left right top bottom
+    read -r x y w h < <(xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= *//p' | tr -d ',' ; true)
+    left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
 # Types a coupon with real key events into the focused window: each value, then Enter;
 # then one more Enter, for the button.
 type_coupon() {

@@ -15,7 +15,6 @@
 #include <QTextEdit>
 #include <climits>
 #include <string>
-#include <variant>
 
 #include "form/Form1Layout.h"
 #include "form/Form1Rules.h"

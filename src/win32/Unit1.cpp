@@ -33,15 +33,6 @@ form::Modifiers HeldModifiers() {
     return {HeldDown(VK_SHIFT), HeldDown(VK_CONTROL), HeldDown(VK_MENU)};
 }
 
-bool IsEnter(UINT message, WPARAM key) {
-    return (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && key == VK_RETURN;
-}
-
-// Enter never types anything into these controls; without this the edit would beep.
-bool IsEnterCharacter(UINT message, WPARAM character) {
-    return message == WM_CHAR && (character == L'\r' || character == L'\n');
-}
-
 std::wstring WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
@@ -154,13 +145,13 @@ void TForm1::CreateControls() {
                                    Widen(design.text), WS_TABSTOP | ES_AUTOHSCROLL, place);
                 // No length limit: nothing typed or pasted is cut off.
                 SendMessageW(made, EM_SETLIMITTEXT, 0, 0);
-                SetWindowSubclass(made, &TForm1::EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
+                SetWindowSubclass(made, &TForm1::EnterProc, 0, reinterpret_cast<DWORD_PTR>(this));
                 Edit[nextEdit++] = made;
                 break;
             case form::Kind::Button:
                 made = CreateChild(handle_, instance_, id, 0, L"BUTTON", Widen(design.text),
                                    WS_TABSTOP | BS_PUSHBUTTON, place);
-                SetWindowSubclass(made, &TForm1::ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
+                SetWindowSubclass(made, &TForm1::EnterProc, 0, reinterpret_cast<DWORD_PTR>(this));
                 Button1 = made;
                 break;
             case form::Kind::Memo:
@@ -358,53 +349,39 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
     }
 }
 
-LRESULT CALLBACK TForm1::EditProc(HWND edit, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                                  DWORD_PTR form) {
+LRESULT CALLBACK TForm1::EnterProc(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                   DWORD_PTR form) {
     auto* self = reinterpret_cast<TForm1*>(form);
     switch (message) {
         case WM_GETDLGCODE:
-            // Enter comes to the field rather than to the dialog manager.
-            if (w == VK_RETURN) return DefSubclassProc(edit, message, w, l) | DLGC_WANTALLKEYS;
+            // Enter comes to the control rather than to the dialog manager.
+            if (w == VK_RETURN) return DefSubclassProc(control, message, w, l) | DLGC_WANTALLKEYS;
             break;
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-            // Enter moves on whatever the modifiers.
-            if (IsEnter(message, w)) {
-                self->EditKeyDown(self->FieldIndex(edit));
+        case WM_SYSKEYDOWN:  // with Alt held
+            if (w == VK_RETURN) {
+                self->EnterKeyDown(control);
                 return 0;
             }
             break;
         case WM_CHAR:
-            if (IsEnterCharacter(message, w)) return 0;
+            // Enter types nothing into these controls; without this the edit would beep.
+            if (w == L'\r' || w == L'\n') return 0;
             break;
         default:
             break;
     }
-    return DefSubclassProc(edit, message, w, l);
+    return DefSubclassProc(control, message, w, l);
 }
 
-LRESULT CALLBACK TForm1::ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                                    DWORD_PTR form) {
-    auto* self = reinterpret_cast<TForm1*>(form);
-    switch (message) {
-        case WM_GETDLGCODE:
-            // Enter comes to the button, which decides by the modifiers held.
-            if (w == VK_RETURN) return DefSubclassProc(button, message, w, l) | DLGC_WANTALLKEYS;
-            break;
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-            if (IsEnter(message, w)) {
-                if (form::EnterClicksButton(HeldModifiers())) self->Button1Click();
-                return 0;
-            }
-            break;
-        case WM_CHAR:
-            if (IsEnterCharacter(message, w)) return 0;
-            break;
-        default:
-            break;
+void TForm1::EnterKeyDown(HWND control) {
+    if (control == Button1) {
+        // On the button Enter clicks only without Shift, Ctrl or Alt.
+        if (form::EnterClicksButton(HeldModifiers())) Button1Click();
+        return;
     }
-    return DefSubclassProc(button, message, w, l);
+    // In a field it moves on whatever the modifiers.
+    EditKeyDown(FieldIndex(control));
 }
 
 LRESULT CALLBACK TForm1::MemoProc(HWND memo, UINT message, WPARAM w, LPARAM l, UINT_PTR,

@@ -44,10 +44,9 @@ public:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
-    static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
-                                     DWORD_PTR form);
-    static LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
-                                       DWORD_PTR form);
+    // The fields and the button take Enter themselves, not the dialog manager.
+    static LRESULT CALLBACK EnterProc(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
+                                      DWORD_PTR form);
     static LRESULT CALLBACK MemoProc(HWND memo, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
                                      DWORD_PTR form);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
@@ -60,6 +59,7 @@ private:
     HFONT FontOf(const kvintra::form::Control& design) const;
     void FitToText(const kvintra::form::Control& design);  // see form::Control::growsToText
     int Scale(int designPixels) const;
+    void EnterKeyDown(HWND control);
     void EditKeyDown(std::size_t field);
     void ReadDecimalSeparator();
     std::size_t FieldIndex(HWND edit) const;  // kMatchCount if not a field

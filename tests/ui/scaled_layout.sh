@@ -28,15 +28,7 @@ size=$(client_size "$window")
 
 # The window with its frame is centred on the screen, to a pixel of the layout, and it was
 # placed there from the start rather than moved once shown.
-framed() {
-    read -r x y w h < <(xwininfo -id "$window" | awk '
-        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
-    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
-        sed -n 's/.*= *//p' | tr -d ',')
-    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
-read -r fx fy fw fh < <(framed)
+read -r fx fy fw fh < <(framed_geometry "$window")
 read -r sw sh < <(xwininfo -root | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w, h}')
 # Twice the offset of the frame's centre from the screen's, in device pixels.
 dx=$((2 * fx + fw - sw)) dy=$((2 * fy + fh - sh))
