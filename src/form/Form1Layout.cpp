@@ -136,6 +136,13 @@ std::string EditName(std::size_t row) {
     return Numbered("Edit", row + 1);
 }
 
+std::optional<std::size_t> FieldRow(std::string_view name) {
+    for (std::size_t row = 0; row < kMatches; ++row) {
+        if (name == EditName(row)) return row;
+    }
+    return std::nullopt;
+}
+
 std::string ResultLabelName(std::size_t correct) {
     return Numbered("LR", correct);
 }

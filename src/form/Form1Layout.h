@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,7 +82,9 @@ const Control& ControlNamed(std::string_view name);
 // Tab order: Edit1 … Edit14, Button1, Memo1.
 const std::vector<std::string>& TabOrder();
 
-std::string EditName(std::size_t row);             // "Edit1" … "Edit14"
+std::string EditName(std::size_t row);  // "Edit1" … "Edit14"
+// The row of the field with this name (0 for Edit1); none for any other control.
+std::optional<std::size_t> FieldRow(std::string_view name);
 std::string ResultLabelName(std::size_t correct);  // "LR0" … "LR14"
 inline constexpr std::string_view kSumLabelName = "Label20";
 inline constexpr std::string_view kMeanLabelName = "LMv";

@@ -8,7 +8,7 @@
 
 namespace kvintra {
 
-int RunApplication(int argc, char* argv[], const std::function<void(TForm1&)>& afterShow) {
+int RunApplication(int argc, char* argv[], const std::function<void(qt::TForm1&)>& afterShow) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kvintra"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kvintra"));
@@ -18,7 +18,7 @@ int RunApplication(int argc, char* argv[], const std::function<void(TForm1&)>& a
     // a default face that nothing shows. The window registers the face itself.
     QApplication::setFont(WindowFont());
 
-    TForm1 form;
+    qt::TForm1 form;
     form.CenterOnScreen();
     form.show();
     if (afterShow) afterShow(form);

@@ -6,10 +6,12 @@
 
 #include <functional>
 
-class TForm1;
-
 namespace kvintra {
 
-int RunApplication(int argc, char* argv[], const std::function<void(TForm1&)>& afterShow = {});
+namespace qt {
+class TForm1;
+}
+
+int RunApplication(int argc, char* argv[], const std::function<void(qt::TForm1&)>& afterShow = {});
 
 }  // namespace kvintra

@@ -17,18 +17,44 @@
 #include <string>
 
 #include "form/Form1Layout.h"
-#include "form/Form1Rules.h"
 #include "ui/FormEdge.h"
 #include "ui/FrameMargins.h"
 #include "ui/WindowFonts.h"
 
+namespace kvintra::qt {
 namespace {
 
-namespace form = kvintra::form;
-using kvintra::ToQString;
+// The keys the controller acts on, as it names them.
+form::Key KeyOf(const QKeyEvent* key) {
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return form::Key::Enter;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:  // Shift+Tab
+            return form::Key::Tab;
+        default:
+            return form::Key::Other;
+    }
+}
 
-bool IsEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+form::Modifiers ModifiersOf(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers held = key->modifiers();
+    return {held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier),
+            held.testFlag(Qt::AltModifier)};
+}
+
+form::FocusCause CauseOf(Qt::FocusReason reason) {
+    switch (reason) {
+        case Qt::MouseFocusReason:
+            return form::FocusCause::Pointer;
+        case Qt::PopupFocusReason:
+            return form::FocusCause::PopupClosed;
+        case Qt::ActiveWindowFocusReason:
+            return form::FocusCause::Window;
+        default:
+            return form::FocusCause::Keyboard;
+    }
 }
 
 // The layout's text boxes are 13 pixels high with the baseline 11 pixels down, as the
@@ -70,20 +96,13 @@ QWidget* MakeShape(QWidget* parent, const form::Control& design) {
     return shape;
 }
 
-// A result's accessible name says which figure it is; its description carries the figure, so
-// a screen reader hears both.
-void SetCaption(QLabel* label, const std::string& text) {
-    const QString caption = QString::fromStdString(text);
-    label->setText(caption);
-    label->setAccessibleDescription(caption);
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      controller_(*this, DecimalSeparator()) {
     kvintra::RegisterWindowFonts();
     setObjectName(ToQString(form::kFormName));
     setWindowTitle(ToQString(form::kTitle));
@@ -98,11 +117,10 @@ TForm1::TForm1(QWidget* parent)
     setAutoFillBackground(true);
 
     BuildControls();
-    ReadDecimalSeparator();
+    controller_.Start();
 }
 
 void TForm1::BuildControls() {
-    std::size_t nextEdit = 0;
     for (const form::Control& design : form::Controls()) {
         QWidget* made = nullptr;
         switch (design.kind) {
@@ -113,27 +131,24 @@ void TForm1::BuildControls() {
                 made = MakeShape(this, design);
                 break;
             case form::Kind::Edit:
-                made = Edit[nextEdit++] = MakeEdit(design);
+                made = MakeEdit(design);
                 break;
             case form::Kind::Button:
-                made = Button1 = MakeButton(design);
+                made = MakeButton(design);
                 break;
             case form::Kind::Memo:
-                made = Memo1 = MakeMemo(design);
+                made = MakeMemo(design);
                 break;
         }
         if (!design.accessibleName.empty()) {
             made->setAccessibleName(ToQString(design.accessibleName));
         }
-        if (auto* label = qobject_cast<QLabel*>(made)) captionLabels_[design.name] = label;
+        controls_[design.name] = made;
     }
+}
 
-    QWidget* previous = nullptr;
-    for (const std::string& name : form::TabOrder()) {
-        QWidget* next = findChild<QWidget*>(ToQString(name));
-        if (previous) setTabOrder(previous, next);
-        previous = next;
-    }
+QWidget* TForm1::Named(std::string_view name) const {
+    return controls_.find(name)->second;
 }
 
 QLineEdit* TForm1::MakeEdit(const form::Control& design) {
@@ -150,6 +165,8 @@ QPushButton* TForm1::MakeButton(const form::Control& design) {
     button->setObjectName(ToQString(design.name));
     button->setGeometry(kvintra::ToQRect(design.rect));
     button->installEventFilter(this);
+    // The button takes Enter through the controller, never through Qt's default button.
+    button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, &TForm1::Button1Click);
     return button;
 }
@@ -161,6 +178,7 @@ QTextEdit* TForm1::MakeMemo(const form::Control& design) {
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setTabChangesFocus(true);
+    memo->installEventFilter(this);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setAcceptRichText(false);
     // One line every 13 pixels, the design's text height, whatever the face's own line
@@ -195,69 +213,63 @@ void TForm1::CenterOnScreen() {
 }
 
 void TForm1::Button1Click() {
-    kvintra::FieldTexts texts;
-    for (std::size_t i = 0; i < Edit.size(); ++i) texts[i] = Edit[i]->text().toStdString();
-
-    const form::ClickOutcome outcome = form::Button1Click(texts, decimalSeparator_.toStdString());
-    if (outcome.message) {
-        QMessageBox box(QMessageBox::Warning, ToQString(form::kTitle),
-                        QString::fromStdString(*outcome.message), QMessageBox::Ok, this);
-        box.exec();
-        return;
-    }
-    for (const form::Caption& caption : outcome.captions) {
-        SetCaption(captionLabels_.find(caption.name)->second, caption.text);
-    }
+    controller_.Button1Click();
 }
 
-void TForm1::EditKeyDown(std::size_t field) {
-    // A keyboard move like Tab: the style then draws the focus cue on the control it reaches.
+std::string TForm1::FieldText(std::size_t row) const {
+    return qobject_cast<QLineEdit*>(Named(form::EditName(row)))->text().toStdString();
+}
+
+// A result's accessible name says which figure it is; its description carries the figure, so
+// a screen reader hears both.
+void TForm1::SetCaption(std::string_view label, std::string_view text) {
+    auto* shown = qobject_cast<QLabel*>(Named(label));
+    const QString caption = ToQString(text);
+    shown->setText(caption);
+    shown->setAccessibleDescription(caption);
+}
+
+void TForm1::ShowMessage(std::string_view title, std::string_view text) {
+    QMessageBox box(QMessageBox::Warning, ToQString(title), ToQString(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TForm1::Focus(std::string_view control) {
+    Named(control)->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::SelectAll(std::string_view field) {
+    qobject_cast<QLineEdit*>(Named(field))->selectAll();
+}
+
+void TForm1::ShowFocusCue() {
+    // What Tab sets: the style then draws the focus frame on the control with the focus.
     setAttribute(Qt::WA_KeyboardFocusChange);
-    const form::FocusTarget target = form::AfterEnterInField(field);
-    QWidget* next = target.button ? static_cast<QWidget*>(Button1) : Edit[target.field];
-    next->setFocus(Qt::TabFocusReason);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const std::string name = watched->objectName().toStdString();
     if (event->type() == QEvent::FocusIn) {
-        // A field reached from the keyboard, or first focused at start-up, has its text
-        // selected, so that typing replaces it; a click still puts the cursor where it lands.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        auto* edit = qobject_cast<QLineEdit*>(watched);
-        if (edit && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) {
-            edit->selectAll();
-        }
+        controller_.FocusArrived(name, CauseOf(static_cast<QFocusEvent*>(event)->reason()));
         return false;
     }
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (!IsEnter(key)) return false;
-
-    if (watched == Button1) {
-        const Qt::KeyboardModifiers held = key->modifiers();
-        if (!form::EnterClicksButton({held.testFlag(Qt::ShiftModifier),
-                                      held.testFlag(Qt::ControlModifier),
-                                      held.testFlag(Qt::AltModifier)})) {
-            return false;
-        }
-        Button1->click();
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const form::Key which = KeyOf(key);
+        return which != form::Key::Other && controller_.KeyDown(name, which, ModifiersOf(key));
     }
-    for (std::size_t i = 0; i < Edit.size(); ++i) {
-        if (watched == Edit[i]) {
-            // Any modifier moves on; the field still sees the key.
-            EditKeyDown(i);
-            return false;
-        }
-    }
-    return false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+    if (event->type() == QEvent::LocaleChange) {
+        controller_.DecimalSeparatorChanged(DecimalSeparator());
+    }
     QWidget::changeEvent(event);
 }
 
-void TForm1::ReadDecimalSeparator() {
-    decimalSeparator_ = locale().decimalPoint();
+std::string TForm1::DecimalSeparator() const {
+    return locale().decimalPoint().toStdString();
 }
+
+}  // namespace kvintra::qt

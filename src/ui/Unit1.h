@@ -1,26 +1,29 @@
 #pragma once
-// Kvintra's one window: fourteen fields for the match percentages, the "Beräkna" button, the
-// table of probabilities for 14 … 0 correct picks with its sum and mean, a help panel and the
-// credits, built from the window's plain description (form/Form1Layout.h). It holds no rules
-// of its own: a click reads the fields, hands them to form::Button1Click and shows what comes
-// back; Enter asks form::AfterEnterInField and form::EnterClicksButton what to do.
+// Kvintra's one window on Linux: fourteen fields for the match percentages, the "Beräkna"
+// button, the table of probabilities for 14 … 0 correct picks with its sum and mean, a help
+// panel and the credits, built with Qt Widgets from the window's plain description
+// (form/Form1Layout.h). It is a view only: its key, focus and click events go to the
+// window's controller (form/Form1Controller.h), which decides, and it carries out what the
+// controller asks of it (form/Form1View.h).
 
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 
-#include "calc/Types.h"
+#include "form/Form1Controller.h"
 #include "form/Form1Layout.h"
+#include "form/Form1View.h"
 
-class QLabel;
 class QLineEdit;
 class QTextEdit;
 class QPushButton;
 
-class TForm1 : public QWidget {
+namespace kvintra::qt {
+
+class TForm1 : public QWidget, private form::Form1View {
     Q_OBJECT
 
 public:
@@ -31,22 +34,30 @@ public:
 
     void Button1Click();
 
+    const form::Form1Controller& Controller() const { return controller_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // Form1View
+    std::string FieldText(std::size_t row) const override;
+    void SetCaption(std::string_view label, std::string_view text) override;
+    void ShowMessage(std::string_view title, std::string_view text) override;
+    void Focus(std::string_view control) override;
+    void SelectAll(std::string_view field) override;
+    void ShowFocusCue() override;
+
     void BuildControls();
-    void EditKeyDown(std::size_t field);
-    void ReadDecimalSeparator();
-    QLineEdit* MakeEdit(const kvintra::form::Control& design);
-    QPushButton* MakeButton(const kvintra::form::Control& design);
-    QTextEdit* MakeMemo(const kvintra::form::Control& design);
+    QLineEdit* MakeEdit(const form::Control& design);
+    QPushButton* MakeButton(const form::Control& design);
+    QTextEdit* MakeMemo(const form::Control& design);
+    QWidget* Named(std::string_view name) const;
+    std::string DecimalSeparator() const;
 
-    std::array<QLineEdit*, kvintra::kMatchCount> Edit{};  // Edit[i - 1] is Edit<i>
-    QPushButton* Button1 = nullptr;
-    QTextEdit* Memo1 = nullptr;
-
-    std::map<std::string, QLabel*, std::less<>> captionLabels_;  // every label by its name
-    QString decimalSeparator_;
+    std::map<std::string, QWidget*, std::less<>> controls_;  // every control by its name
+    form::Form1Controller controller_;
 };
+
+}  // namespace kvintra::qt

@@ -30,7 +30,7 @@ void Collect(QAccessibleInterface* root, QMultiMap<QString, Node>& found) {
     }
 }
 
-QMultiMap<QString, Node> Tree(TForm1& form) {
+QMultiMap<QString, Node> Tree(kvintra::qt::TForm1& form) {
     QMultiMap<QString, Node> found;
     Collect(QAccessible::queryAccessibleInterface(&form), found);
     return found;
@@ -43,7 +43,7 @@ class AccessibilityTest : public QObject {
 
 private slots:
     void everyFieldAndResultIsNamedWithItsText() {
-        TForm1 form;
+        kvintra::qt::TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         FormProbe probe(form);
@@ -72,7 +72,7 @@ private slots:
     }
 
     void resultsAreDescribedOnlyOnceCalculated() {
-        TForm1 form;
+        kvintra::qt::TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const auto tree = Tree(form);

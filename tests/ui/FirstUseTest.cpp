@@ -1,13 +1,9 @@
-// The window as a user first meets it: the first keystroke replaces the first field's text,
-// the focus is visible wherever Enter moves it, the credits are in their own face, and every
-// line of text keeps the design's 13-pixel height.
+// The window as a user first sees it: the credits in their own face, and every line of text
+// on the design's 13-pixel height and baseline.
 
 #include <QFontDatabase>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -45,7 +41,7 @@ class FirstUseTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<kvintra::qt::TForm1> form;
 
     template <typename T = QWidget>
     T* Find(const QString& name) const {
@@ -56,46 +52,11 @@ private slots:
     void initTestCase() { SilenceOffscreenSizeHintWarnings(); }
 
     void init() {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<kvintra::qt::TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     void cleanup() { form.reset(); }
-
-    void theFirstKeystrokeReplacesTheFirstField() {
-        auto* edit = Find<QLineEdit>("Edit1");
-        QTRY_COMPARE(QApplication::focusWidget(), edit);
-        QCOMPARE(edit->selectedText(), "50");
-        QTest::keyClicks(QApplication::focusWidget(), "60");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(edit->text(), "60");
-        // Enter moved on, and the next field's text is selected too.
-        QCOMPARE(QApplication::focusWidget(), Find("Edit2"));
-        QCOMPARE(Find<QLineEdit>("Edit2")->selectedText(), "50");
-    }
-
-    void aClickPlacesTheCursorWithoutSelecting() {
-        Find("Button1")->setFocus(Qt::TabFocusReason);
-        auto* edit = Find<QLineEdit>("Edit5");
-        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
-        QTRY_COMPARE(QApplication::focusWidget(), edit);
-        QVERIFY(!edit->hasSelectedText());
-        QTest::keyClicks(edit, "1");
-        QCOMPARE(edit->text(), "501");
-    }
-
-    void theFocusIsDrawnWhereEnterMovesIt() {
-        Find("Edit14")->setFocus(Qt::OtherFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), Find("Edit14"));
-        QTest::keyClick(Find("Edit14"), Qt::Key_Return);
-        auto* button = Find<QPushButton>("Button1");
-        QCOMPARE(QApplication::focusWidget(), button);
-        // The style draws a button's focus frame only for a focus that came from the keyboard.
-        QStyleOption option;
-        option.initFrom(button);
-        QVERIFY(option.state & QStyle::State_HasFocus);
-        QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
-    }
 
     void theCreditsAreInTheirOwnFaceAndFit() {
         if (!QFile::exists(kvintra::kBundledMsSansSerif)) QSKIP("fonts-wine is not installed");

@@ -12,7 +12,7 @@
 
 class FormProbe {
 public:
-    explicit FormProbe(const TForm1& form) : form_(form) {}
+    explicit FormProbe(const kvintra::qt::TForm1& form) : form_(form) {}
 
     template <typename T = QWidget>
     T* Find(const QString& name) const {
@@ -42,5 +42,5 @@ public:
     }
 
 private:
-    const TForm1& form_;
+    const kvintra::qt::TForm1& form_;
 };

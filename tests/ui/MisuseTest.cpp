@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QtTest>
 #include <random>
 #include <variant>
@@ -50,7 +49,7 @@ private slots:
     void initTestCase() { SilenceOffscreenSizeHintWarnings(); }
 
     void pastingAMegabyteGivesTheOneMessage() {
-        TForm1 form;
+        kvintra::qt::TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         FormProbe probe(form);
@@ -88,7 +87,7 @@ private slots:
     }
     void monkey() {
         QFETCH(unsigned, seed);
-        TForm1 form;
+        kvintra::qt::TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         FormProbe probe(form);
@@ -106,12 +105,12 @@ private slots:
                                                    Qt::KeypadModifier};
 
         QStringList shown = probe.Captions();
-        int clicks = 0;
+        int clickCount = 0;
         int accepted = 0;
         for (int step = 0; step < 2000; ++step) {
             const kvintra::CalculationOutcome expected =
                 kvintra::RunCalculation(probe.Fields(), point);
-            QSignalSpy clicked(button, &QPushButton::clicked);
+            bool clicks = false;  // whether this step clicks "Beräkna", as a user expects
             const ModalCloser closer;
             QWidget* focus = QApplication::focusWidget();
             QVERIFY(focus);
@@ -126,13 +125,17 @@ private slots:
                         text += alphabet[pick(static_cast<int>(alphabet.size()))];
                     }
                     if (focus == button) text.truncate(1);
+                    clicks = focus == button && text == " ";
                     Type(focus, text);
                     break;
                 }
-                case 2:  // Enter, with any modifier
-                    QTest::keyClick(focus, pick(2) ? Qt::Key_Return : Qt::Key_Enter,
-                                    modifiers[pick(5)]);
+                case 2: {  // Enter, with any modifier
+                    const Qt::KeyboardModifiers held = modifiers[pick(5)];
+                    clicks =
+                        focus == button && (held == Qt::NoModifier || held == Qt::KeypadModifier);
+                    QTest::keyClick(focus, pick(2) ? Qt::Key_Return : Qt::Key_Enter, held);
                     break;
+                }
                 case 3:
                     QTest::keyClick(focus, pick(3) ? Qt::Key_Tab : Qt::Key_Backtab);
                     break;
@@ -140,6 +143,7 @@ private slots:
                     QTest::keyClick(focus, Qt::Key_Backspace);
                     break;
                 case 5:
+                    clicks = true;
                     QTest::mouseClick(button, Qt::LeftButton);
                     break;
                 case 6:
@@ -165,9 +169,8 @@ private slots:
                     break;
             }
 
-            QVERIFY2(clicked.count() <= 1, qPrintable(QString("step %1").arg(step)));
-            if (clicked.count() == 1) {
-                ++clicks;
+            if (clicks) {
+                ++clickCount;
                 if (const auto* texts = std::get_if<kvintra::ResultTexts>(&expected)) {
                     ++accepted;
                     QCOMPARE(closer.count(), 0);
@@ -184,10 +187,10 @@ private slots:
             }
             QCOMPARE(probe.Captions(), shown);
         }
-        qInfo("seed %u: %d clicks, %d accepted", seed, clicks, accepted);
-        QVERIFY(clicks > 100);
+        qInfo("seed %u: %d clicks, %d accepted", seed, clickCount, accepted);
+        QVERIFY(clickCount > 100);
         QVERIFY(accepted > 50);
-        QVERIFY(clicks - accepted > 50);
+        QVERIFY(clickCount - accepted > 50);
     }
 };
 

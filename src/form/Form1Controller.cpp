@@ -1,0 +1,88 @@
+#include "form/Form1Controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "form/Form1Layout.h"
+
+namespace kvintra::form {
+namespace {
+
+// The control after (or, backwards, before) `from` in the tab order, round at either end;
+// the first control when `from` takes no focus.
+const std::string& NextInTabOrder(std::string_view from, bool backwards) {
+    const auto& order = TabOrder();
+    const auto found = std::find(order.begin(), order.end(), from);
+    if (found == order.end()) return order.front();
+    const auto at = static_cast<std::size_t>(found - order.begin());
+    const std::size_t next = backwards ? (at + order.size() - 1) : (at + 1);
+    return order[next % order.size()];
+}
+
+}  // namespace
+
+Form1Controller::Form1Controller(Form1View& view, std::string decimalSeparator)
+    : view_(view), decimalSeparator_(std::move(decimalSeparator)) {}
+
+void Form1Controller::Start() {
+    const std::string first = EditName(0);
+    view_.Focus(first);
+    view_.SelectAll(first);
+}
+
+bool Form1Controller::KeyDown(std::string_view control, Key key, Modifiers held) {
+    switch (key) {
+        case Key::Enter:
+            if (control == kButtonName) {
+                if (!EnterClicksButton(held)) return false;
+                Button1Click();
+                return true;
+            }
+            if (const auto row = FieldRow(control)) {
+                const FocusTarget target = AfterEnterInField(*row);
+                MoveFocus(target.button ? std::string(kButtonName) : EditName(target.field));
+            }
+            // The field still sees Enter: the key is not consumed.
+            return false;
+        case Key::Tab:
+            // Ctrl+Tab and Alt+Tab are not the window's.
+            if (held.control || held.alt) return false;
+            MoveFocus(NextInTabOrder(control, held.shift));
+            return true;
+        case Key::Other:
+            return false;
+    }
+    return false;
+}
+
+void Form1Controller::MoveFocus(std::string_view control) {
+    view_.ShowFocusCue();
+    view_.Focus(control);
+    if (FieldRow(control)) view_.SelectAll(control);
+}
+
+void Form1Controller::FocusArrived(std::string_view control, FocusCause cause) {
+    // A field reached any way but by the pointer has its text selected, so that typing
+    // replaces it; a click puts the cursor where it lands.
+    if (!FieldRow(control)) return;
+    if (cause == FocusCause::Pointer || cause == FocusCause::PopupClosed) return;
+    view_.SelectAll(control);
+}
+
+void Form1Controller::Button1Click() {
+    FieldTexts texts;
+    for (std::size_t row = 0; row < kMatches; ++row) texts[row] = view_.FieldText(row);
+    const ClickOutcome outcome = form::Button1Click(texts, decimalSeparator_);
+    if (outcome.message) {
+        view_.ShowMessage(kTitle, *outcome.message);
+        view_.Focus(kButtonName);
+        return;
+    }
+    for (const Caption& caption : outcome.captions) view_.SetCaption(caption.name, caption.text);
+}
+
+void Form1Controller::DecimalSeparatorChanged(std::string separator) {
+    decimalSeparator_ = std::move(separator);
+}
+
+}  // namespace kvintra::form

@@ -1,0 +1,56 @@
+#pragma once
+// Everything Kvintra's window does that is not drawing, written once for every front end:
+// the start-up focus, Enter and Tab, what a click on "Beräkna" shows, the decimal separator
+// the next click uses, and when a field's text is selected or the focus cue shown. A front
+// end turns its toolkit's events into these calls and carries out the Form1View calls that
+// come back; it decides nothing itself.
+
+#include <string>
+#include <string_view>
+
+#include "form/Form1Rules.h"
+#include "form/Form1View.h"
+
+namespace kvintra::form {
+
+// How the focus reached a control, as far as the toolkit can tell.
+enum class FocusCause {
+    Keyboard,     // Tab, Enter, or the program moving it
+    Pointer,      // a click into the control
+    PopupClosed,  // back from a context menu opened in the control
+    Window,       // the window became active: at start-up, or back from another window
+};
+
+// The keys the window acts on; every other key is the control's own.
+enum class Key { Enter, Tab, Other };
+
+class Form1Controller {
+public:
+    Form1Controller(Form1View& view, std::string decimalSeparator);
+
+    // The window is built: the first field has the focus, with its text selected.
+    void Start();
+
+    // A key pressed in `control`; true when the window used it up and the control must not
+    // see it.
+    bool KeyDown(std::string_view control, Key key, Modifiers held);
+
+    void FocusArrived(std::string_view control, FocusCause cause);
+
+    // "Beräkna": the fourteen texts through the calculation, then either the captions in
+    // output order or the message, after which the focus is on the button.
+    void Button1Click();
+
+    // The user's decimal separator changed; the next click uses the new one, and the figures
+    // already shown stay as they are.
+    void DecimalSeparatorChanged(std::string separator);
+    const std::string& DecimalSeparator() const { return decimalSeparator_; }
+
+private:
+    void MoveFocus(std::string_view control);
+
+    Form1View& view_;
+    std::string decimalSeparator_;
+};
+
+}  // namespace kvintra::form

@@ -1,0 +1,92 @@
+#pragma once
+// The window's behaviour as one table of cases, run unchanged against every front end: the
+// controller with a recording fake view, the Qt window offscreen, the Win32 window under
+// Wine. Each case starts from a new window, takes a few steps as a user would (keys, clicks,
+// a paste, a change of the decimal separator) and says what must then hold: where the focus
+// is, what is selected, what the table shows, how many messages came up. A front end
+// supplies a small Driver; RunCase does the rest and lists what did not hold.
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "form/Form1Rules.h"
+
+namespace kvintra::behaviour {
+
+enum class Action {
+    Enter,      // Enter on the focused control, with `held`
+    Tab,        // Tab on the focused control, with `held` (Shift: backwards)
+    Type,       // `text` typed into the focused control, key by key
+    Paste,      // field `control` given the whole text `text`
+    Click,      // a pointer click on `control` (on a field: near its right end)
+    FocusOn,    // the focus put on `control` by the program
+    Separator,  // the user's decimal separator changed to `text`, and the change announced
+    OtherKeys,  // Escape, then the down arrow, on the focused control
+};
+
+struct Step {
+    Action action;
+    std::string control;
+    std::string text;
+    form::Modifiers held;
+};
+
+enum class Selection { Unchecked, Whole, None };  // of the focused field
+
+enum class Table {
+    Empty,       // nothing shown yet
+    Calculated,  // the figures of the fields as they now read, with the current separator
+    Unchanged,   // as before the last step
+};
+
+struct Case {
+    std::string name;
+    std::vector<Step> steps;
+    // Then:
+    std::string focus;
+    Selection selection = Selection::Unchecked;
+    Table table = Table::Empty;
+    int messages = 0;
+    bool focusCue = false;                                   // checked only when true
+    std::vector<std::pair<std::string, std::string>> texts;  // controls that must read so
+};
+
+// What a front end's test supplies: the user's hands and eyes on one window.
+class Driver {
+public:
+    virtual ~Driver() = default;
+    virtual void Enter(form::Modifiers held) = 0;
+    virtual void Tab(form::Modifiers held) = 0;
+    virtual void Type(std::string_view text) = 0;
+    virtual void Paste(std::string_view field, std::string_view text) = 0;
+    virtual void Click(std::string_view control) = 0;
+    virtual void FocusOn(std::string_view control) = 0;
+    virtual void ChangeSeparator(std::string_view separator) = 0;
+    virtual void PressOtherKeys() = 0;
+
+    virtual std::string FocusName() = 0;
+    virtual std::string Text(std::string_view control) = 0;  // a field's text or a caption
+    virtual std::string SelectedText(std::string_view field) = 0;
+    virtual int MessagesShown() = 0;  // since the window opened
+    virtual std::string LastMessage() = 0;
+    virtual bool FocusCueShown() = 0;
+    virtual std::string DecimalSeparator() = 0;  // the one the next click uses
+};
+
+const std::vector<Case>& Cases();
+// How a test framework prints a case: by its name.
+void PrintTo(const Case& c, std::ostream* out);
+// A name for case `index` that test frameworks take: letters, digits and underscores.
+std::string TestName(std::size_t index);
+
+// Texts that no field accepts, each of a different kind.
+const std::vector<std::string>& BadInputs();
+
+// Runs the case on a new window behind `driver`; returns what did not hold, empty if all did.
+std::vector<std::string> RunCase(Driver& driver, const Case& c);
+
+}  // namespace kvintra::behaviour

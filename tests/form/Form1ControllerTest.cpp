@@ -1,0 +1,172 @@
+// The window's rules on a recording fake view: the behaviour table that every front end
+// runs, and what the controller asks of the view, call by call.
+
+#include "form/Form1Controller.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BehaviourSuite.h"
+#include "calc/RunCalculation.h"
+#include "form/Form1Layout.h"
+
+namespace kvintra::form {
+namespace {
+
+// A window without a toolkit: it holds texts, the focus and a selection, and writes down
+// every call it gets.
+class FakeView final : public Form1View {
+public:
+    FakeView() {
+        for (const Control& c : Controls()) texts[c.name] = c.text;
+    }
+
+    std::string FieldText(std::size_t row) const override { return texts.at(EditName(row)); }
+    void SetCaption(std::string_view label, std::string_view text) override {
+        calls.push_back("caption " + std::string(label) + " " + std::string(text));
+        texts[std::string(label)] = text;
+    }
+    void ShowMessage(std::string_view title, std::string_view text) override {
+        calls.push_back("message " + std::string(title) + ": " + std::string(text));
+        messages.emplace_back(text);
+    }
+    void Focus(std::string_view control) override {
+        calls.push_back("focus " + std::string(control));
+        focus = control;
+        selected = false;
+    }
+    void SelectAll(std::string_view field) override {
+        calls.push_back("select " + std::string(field));
+        if (field == focus) selected = true;
+    }
+    void ShowFocusCue() override {
+        calls.push_back("cue");
+        focusCue = true;
+    }
+
+    std::map<std::string, std::string, std::less<>> texts;
+    std::string focus;
+    bool selected = false;
+    bool focusCue = false;
+    std::vector<std::string> messages;
+    std::vector<std::string> calls;
+};
+
+// The behaviour table's hands on the fake: what a toolkit would do with each input, the
+// decisions left to the controller.
+class FakeDriver final : public behaviour::Driver {
+public:
+    FakeDriver() { controller.Start(); }
+
+    void Enter(Modifiers held) override { controller.KeyDown(view.focus, Key::Enter, held); }
+    void Tab(Modifiers held) override { controller.KeyDown(view.focus, Key::Tab, held); }
+    void Type(std::string_view text) override {
+        if (!FieldRow(view.focus)) return;
+        std::string& field = view.texts[view.focus];
+        if (view.selected) field.clear();
+        view.selected = false;
+        field += text;
+    }
+    void Paste(std::string_view field, std::string_view text) override {
+        view.texts[std::string(field)] = text;
+    }
+    void Click(std::string_view control) override {
+        view.focus = control;
+        view.selected = false;
+        controller.FocusArrived(control, FocusCause::Pointer);
+        if (control == kButtonName) controller.Button1Click();
+    }
+    void FocusOn(std::string_view control) override {
+        view.focus = control;
+        view.selected = false;
+        controller.FocusArrived(control, FocusCause::Keyboard);
+    }
+    void ChangeSeparator(std::string_view separator) override {
+        controller.DecimalSeparatorChanged(std::string(separator));
+    }
+    void PressOtherKeys() override {
+        controller.KeyDown(view.focus, Key::Other, {});
+        controller.KeyDown(view.focus, Key::Other, {});
+    }
+
+    std::string FocusName() override { return view.focus; }
+    std::string Text(std::string_view control) override { return view.texts[std::string(control)]; }
+    std::string SelectedText(std::string_view field) override {
+        return view.selected && field == view.focus ? view.texts[std::string(field)] : "";
+    }
+    int MessagesShown() override { return static_cast<int>(view.messages.size()); }
+    std::string LastMessage() override { return view.messages.back(); }
+    bool FocusCueShown() override { return view.focusCue; }
+    std::string DecimalSeparator() override { return controller.DecimalSeparator(); }
+
+    FakeView view;
+    Form1Controller controller{view, ","};
+};
+
+class Behaviour : public testing::TestWithParam<behaviour::Case> {};
+
+TEST_P(Behaviour, HoldsOnTheFakeView) {
+    SCOPED_TRACE(GetParam().name);
+    FakeDriver driver;
+    for (const std::string& failure : behaviour::RunCase(driver, GetParam())) {
+        ADD_FAILURE() << failure;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Behaviour, testing::ValuesIn(behaviour::Cases()),
+                         [](const auto& param) { return behaviour::TestName(param.index); });
+
+// Call by call: what a front end has to carry out.
+TEST(Form1Controller, StartFocusesAndSelectsTheFirstField) {
+    FakeDriver driver;
+    EXPECT_EQ(driver.view.calls, (std::vector<std::string>{"focus Edit1", "select Edit1"}));
+}
+
+TEST(Form1Controller, AClickSetsTheSeventeenCaptionsInOutputOrderAndNothingElse) {
+    FakeDriver driver;
+    driver.view.calls.clear();
+    driver.controller.Button1Click();
+    std::vector<std::string> expected;
+    for (std::size_t correct = kOutcomeCount; correct-- > 0;) {
+        expected.push_back("caption " + ResultLabelName(correct) + " " +
+                           driver.view.texts[ResultLabelName(correct)]);
+    }
+    expected.push_back("caption Label20 100");
+    expected.push_back("caption LMv Mv = 6,5");
+    EXPECT_EQ(driver.view.calls, expected);
+}
+
+TEST(Form1Controller, ARejectedClickShowsTheMessageThenFocusesTheButton) {
+    FakeDriver driver;
+    driver.view.texts["Edit9"] = "abc";
+    driver.view.calls.clear();
+    driver.controller.Button1Click();
+    EXPECT_EQ(driver.view.calls,
+              (std::vector<std::string>{"message Kvintra: Felaktig inmatning", "focus Button1"}));
+}
+
+TEST(Form1Controller, OnlyEnterOnTheButtonAndTabAreConsumed) {
+    FakeDriver driver;
+    EXPECT_FALSE(driver.controller.KeyDown("Edit3", Key::Enter, {}));
+    EXPECT_FALSE(driver.controller.KeyDown("Edit3", Key::Other, {}));
+    EXPECT_FALSE(driver.controller.KeyDown("Button1", Key::Other, {}));
+    EXPECT_FALSE(driver.controller.KeyDown("Button1", Key::Enter, {true, false, false}));
+    EXPECT_TRUE(driver.controller.KeyDown("Button1", Key::Enter, {}));
+    EXPECT_TRUE(driver.controller.KeyDown("Memo1", Key::Tab, {}));
+    EXPECT_FALSE(driver.controller.KeyDown("Edit3", Key::Tab, {false, true, false}));
+}
+
+TEST(Form1Controller, OtherKeysAndFocusOnLabelsAskNothingOfTheView) {
+    FakeDriver driver;
+    driver.view.calls.clear();
+    driver.controller.KeyDown("Edit3", Key::Other, {});
+    driver.controller.FocusArrived("Button1", FocusCause::Keyboard);
+    driver.controller.FocusArrived("Edit3", FocusCause::PopupClosed);
+    EXPECT_TRUE(driver.view.calls.empty());
+}
+
+}  // namespace
+}  // namespace kvintra::form

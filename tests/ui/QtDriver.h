@@ -1,0 +1,114 @@
+#pragma once
+// The shared behaviour table's hands on the Qt window: real key and mouse events through
+// QTest, message boxes closed as they open and counted.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOption>
+#include <QtTest>
+
+#include "BehaviourSuite.h"
+#include "FormProbe.h"
+#include "ModalCloser.h"
+#include "ui/FormEdge.h"
+#include "ui/Unit1.h"
+
+class QtDriver final : public kvintra::behaviour::Driver {
+public:
+    explicit QtDriver(kvintra::qt::TForm1& form) : form_(form), probe_(form) {}
+
+    void Enter(kvintra::form::Modifiers held) override {
+        Closing([&] { QTest::keyClick(Focused(), Qt::Key_Return, ToQt(held)); });
+    }
+    void Tab(kvintra::form::Modifiers held) override {
+        QTest::keyClick(Focused(), held.shift ? Qt::Key_Backtab : Qt::Key_Tab, ToQt(held));
+    }
+    void Type(std::string_view text) override {
+        Closing([&] { QTest::keyClicks(Focused(), kvintra::ToQString(text)); });
+    }
+    void Paste(std::string_view field, std::string_view text) override {
+        Find<QLineEdit>(field)->setText(kvintra::ToQString(text));
+    }
+    void Click(std::string_view control) override {
+        QWidget* target = Find(control);
+        // In a field, near the end of its text, where a user clicks to add to it.
+        const QPoint at = qobject_cast<QLineEdit*>(target)
+                              ? QPoint(target->width() - 4, target->height() / 2)
+                              : target->rect().center();
+        Closing([&] { QTest::mouseClick(target, Qt::LeftButton, {}, at); });
+    }
+    void FocusOn(std::string_view control) override {
+        QWidget* target = Find(control);
+        target->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+    }
+    void ChangeSeparator(std::string_view separator) override {
+        static const std::map<std::string, QLocale, std::less<>> withSeparator = {
+            {".", QLocale(QLocale::English, QLocale::UnitedStates)},
+            {",", QLocale(QLocale::Swedish, QLocale::Sweden)},
+            {"\u066B", QLocale(QLocale::Arabic, QLocale::SaudiArabia)},
+        };
+        form_.setLocale(withSeparator.find(separator)->second);
+    }
+    void PressOtherKeys() override {
+        QTest::keyClick(Focused(), Qt::Key_Escape);
+        QTest::keyClick(Focused(), Qt::Key_Down);
+    }
+
+    std::string FocusName() override {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName().toStdString() : "(none)";
+    }
+    std::string Text(std::string_view control) override {
+        QWidget* w = Find(control);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
+        return qobject_cast<QLabel*>(w)->text().toStdString();
+    }
+    std::string SelectedText(std::string_view field) override {
+        return Find<QLineEdit>(field)->selectedText().toStdString();
+    }
+    int MessagesShown() override { return messages_; }
+    std::string LastMessage() override { return lastMessage_.toStdString(); }
+    bool FocusCueShown() override {
+        // The style draws the focus frame only for a focus that came from the keyboard.
+        QStyleOption option;
+        option.initFrom(QApplication::focusWidget());
+        return (option.state & QStyle::State_HasFocus) &&
+               (option.state & QStyle::State_KeyboardFocusChange);
+    }
+    std::string DecimalSeparator() override { return form_.Controller().DecimalSeparator(); }
+
+private:
+    template <typename T = QWidget>
+    T* Find(std::string_view name) const {
+        return probe_.Find<T>(kvintra::ToQString(name));
+    }
+    static QWidget* Focused() { return QApplication::focusWidget(); }
+    static Qt::KeyboardModifiers ToQt(kvintra::form::Modifiers held) {
+        Qt::KeyboardModifiers qt;
+        if (held.shift) qt |= Qt::ShiftModifier;
+        if (held.control) qt |= Qt::ControlModifier;
+        if (held.alt) qt |= Qt::AltModifier;
+        return qt;
+    }
+
+    // Does `act` with a closer for any message box it opens.
+    template <typename Act>
+    void Closing(Act act) {
+        const ModalCloser closer;
+        act();
+        if (closer.count() == 0) return;
+        messages_ += closer.count();
+        lastMessage_ = closer.text();
+        // A window manager hands the focus back after the message box; the offscreen
+        // platform has none, so do its part.
+        form_.activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &form_);
+    }
+
+    kvintra::qt::TForm1& form_;
+    FormProbe probe_;
+    int messages_ = 0;
+    QString lastMessage_;
+};
