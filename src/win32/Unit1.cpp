@@ -5,16 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "form/Form1Rules.h"
 #include "win32/ControlIds.h"
 #include "win32/DrawnTextWidth.h"
 #include "win32/Resources.h"
 #include "win32/Utf16.h"
 
-namespace form = kvintra::form;
-using kvintra::win32::Narrow;
-using kvintra::win32::Widen;
-
+namespace kvintra::win32 {
 namespace {
 
 // Caption, system menu and minimise; a fixed, single border: no maximise, no resizing.
@@ -31,6 +27,26 @@ bool HeldDown(int key) {
 
 form::Modifiers HeldModifiers() {
     return {HeldDown(VK_SHIFT), HeldDown(VK_CONTROL), HeldDown(VK_MENU)};
+}
+
+// The system's decimal separator, in UTF-8.
+std::string SystemDecimalSeparator() {
+    wchar_t separator[16] = {};
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
+                                       static_cast<int>(std::size(separator)));
+    return length > 1 ? Narrow({separator, static_cast<std::size_t>(length - 1)}) : ".";
+}
+
+// The keys the controller acts on, as it names them.
+form::Key KeyOf(WPARAM key) {
+    switch (key) {
+        case VK_RETURN:
+            return form::Key::Enter;
+        case VK_TAB:
+            return form::Key::Tab;
+        default:
+            return form::Key::Other;
+    }
 }
 
 std::wstring WindowText(HWND window) {
@@ -79,7 +95,8 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE instance) : instance_(instance) {
+TForm1::TForm1(HINSTANCE instance)
+    : instance_(instance), controller_(*this, SystemDecimalSeparator()) {
     cream_ = CreateSolidBrush(ToColorRef(form::kCream));
     black_ = CreateSolidBrush(ToColorRef(form::kBlack));
     RegisterWindowClass(instance, &TForm1::WindowProc);
@@ -104,7 +121,7 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance) {
     SetWindowPos(handle_, nullptr, work.left + (work.right - work.left - width) / 2,
                  work.top + (work.bottom - work.top - height) / 2, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ReadDecimalSeparator();
+    controller_.Start();
 }
 
 TForm1::~TForm1() {
@@ -125,7 +142,6 @@ HWND TForm1::Control(std::string_view name) const {
 // lines are no windows: the form paints them, as the reference platform's TShape does.
 void TForm1::CreateControls() {
     const auto& designs = form::Controls();
-    std::size_t nextEdit = 0;
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const form::Control& design = designs[i];
         if (design.kind == form::Kind::Shape) continue;
@@ -145,13 +161,10 @@ void TForm1::CreateControls() {
                                    Widen(design.text), WS_TABSTOP | ES_AUTOHSCROLL, place);
                 // No length limit: nothing typed or pasted is cut off.
                 SendMessageW(made, EM_SETLIMITTEXT, 0, 0);
-                SetWindowSubclass(made, &TForm1::EnterProc, 0, reinterpret_cast<DWORD_PTR>(this));
-                Edit[nextEdit++] = made;
                 break;
             case form::Kind::Button:
                 made = CreateChild(handle_, instance_, id, 0, L"BUTTON", Widen(design.text),
                                    WS_TABSTOP | BS_PUSHBUTTON, place);
-                SetWindowSubclass(made, &TForm1::EnterProc, 0, reinterpret_cast<DWORD_PTR>(this));
                 Button1 = made;
                 break;
             case form::Kind::Memo:
@@ -162,9 +175,11 @@ void TForm1::CreateControls() {
                                    WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
                                        ES_AUTOVSCROLL | ES_AUTOHSCROLL,
                                    place);
-                SetWindowSubclass(made, &TForm1::MemoProc, 0, reinterpret_cast<DWORD_PTR>(this));
                 Memo1 = made;
                 break;
+        }
+        if (design.kind != form::Kind::Label) {
+            SetWindowSubclass(made, &TForm1::ControlProc, i, reinterpret_cast<DWORD_PTR>(this));
         }
         SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(design)), FALSE);
         controls_[design.name] = made;
@@ -230,43 +245,34 @@ void TForm1::ApplyDpi(int dpi) {
     DeleteObject(oldCreditFont);
 }
 
-void TForm1::ReadDecimalSeparator() {
-    wchar_t separator[16] = {};
-    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
-                                       static_cast<int>(std::size(separator)));
-    decimalSeparator_ =
-        length > 1 ? Narrow({separator, static_cast<std::size_t>(length - 1)}) : std::string(".");
-}
-
-std::size_t TForm1::FieldIndex(HWND edit) const {
-    const auto found = std::find(Edit.begin(), Edit.end(), edit);
-    return static_cast<std::size_t>(found - Edit.begin());
-}
-
-void TForm1::EditKeyDown(std::size_t field) {
-    const form::FocusTarget target = form::AfterEnterInField(field);
-    HWND next = target.button ? Button1 : Edit[target.field];
-    SetFocus(next);
-    // As after Tab: the next field's text selected, so typing replaces it, and the focus
-    // cue drawn wherever the focus now is.
-    if (!target.button) SendMessageW(next, EM_SETSEL, 0, -1);
-    SendMessageW(handle_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-}
-
 void TForm1::Button1Click() {
-    kvintra::FieldTexts texts;
-    for (std::size_t i = 0; i < Edit.size(); ++i) texts[i] = Narrow(WindowText(Edit[i]));
+    controller_.Button1Click();
+}
 
-    const form::ClickOutcome outcome = form::Button1Click(texts, decimalSeparator_);
-    if (outcome.message) {
-        MessageBoxW(handle_, Widen(*outcome.message).c_str(), Widen(form::kTitle).c_str(),
-                    MB_OK | MB_ICONWARNING);
-        SetFocus(Button1);
-        return;
-    }
-    for (const form::Caption& caption : outcome.captions) {
-        SetWindowTextW(Control(caption.name), Widen(caption.text).c_str());
-    }
+std::string TForm1::FieldText(std::size_t row) const {
+    return Narrow(WindowText(Control(form::EditName(row))));
+}
+
+void TForm1::SetCaption(std::string_view label, std::string_view text) {
+    SetWindowTextW(Control(label), Widen(text).c_str());
+}
+
+void TForm1::ShowMessage(std::string_view title, std::string_view text) {
+    MessageBoxW(handle_, Widen(text).c_str(), Widen(title).c_str(), MB_OK | MB_ICONWARNING);
+}
+
+void TForm1::Focus(std::string_view control) {
+    lastFocus_ = Control(control);
+    // A hidden window takes the focus when it is first activated (WM_ACTIVATE).
+    if (IsWindowVisible(handle_)) SetFocus(lastFocus_);
+}
+
+void TForm1::SelectAll(std::string_view field) {
+    SendMessageW(Control(field), EM_SETSEL, 0, -1);
+}
+
+void TForm1::ShowFocusCue() {
+    SendMessageW(handle_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -282,10 +288,10 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM w, LPARAM 
         self->handle_ = nullptr;
         return DefWindowProcW(window, message, w, l);
     }
-    return self->Handle(message, w, l);
+    return self->HandleMessage(message, w, l);
 }
 
-LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
+LRESULT TForm1::HandleMessage(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_ERASEBKGND: {
             // The cream background and the grid lines on it.
@@ -316,12 +322,11 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
             if (reinterpret_cast<HWND>(l) == Button1 && HIWORD(w) == BN_CLICKED) Button1Click();
             return 0;
         case WM_ACTIVATE:
-            // The first field has the focus at start, its text selected so that typing
-            // replaces it; afterwards the focus returns to where it was.
+            // The focus returns to where it was, or at start to where the controller put it.
             if (LOWORD(w) != WA_INACTIVE) {
-                HWND focus = lastFocus_ ? lastFocus_ : Edit[0];
-                SetFocus(focus);
-                if (FieldIndex(focus) < Edit.size()) SendMessageW(focus, EM_SETSEL, 0, -1);
+                activating_ = true;
+                SetFocus(lastFocus_);
+                activating_ = false;
             } else {
                 HWND focus = GetFocus();
                 if (focus && IsChild(handle_, focus)) lastFocus_ = focus;
@@ -329,7 +334,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         case WM_SETTINGCHANGE:
             // The system's announcement of a settings change: the separator may be new.
-            ReadDecimalSeparator();
+            controller_.DecimalSeparatorChanged(SystemDecimalSeparator());
             return 0;
         case WM_DPICHANGED: {
             ApplyDpi(HIWORD(w));
@@ -349,24 +354,42 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
     }
 }
 
-LRESULT CALLBACK TForm1::EnterProc(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                                   DWORD_PTR form) {
+LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM w, LPARAM l,
+                                     UINT_PTR design, DWORD_PTR form) {
     auto* self = reinterpret_cast<TForm1*>(form);
+    const std::string& name = form::Controls()[design].name;
     switch (message) {
-        case WM_GETDLGCODE:
-            // Enter comes to the control rather than to the dialog manager.
-            if (w == VK_RETURN) return DefSubclassProc(control, message, w, l) | DLGC_WANTALLKEYS;
-            break;
+        case WM_GETDLGCODE: {
+            LRESULT code = DefSubclassProc(control, message, w, l);
+            // Entering the help panel does not select the whole help text.
+            if (control == self->Memo1) code &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
+            // Enter and Tab come to the control rather than to the dialog manager.
+            if (w == VK_RETURN || w == VK_TAB) code |= DLGC_WANTALLKEYS;
+            return code;
+        }
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:  // with Alt held
-            if (w == VK_RETURN) {
-                self->EnterKeyDown(control);
+        case WM_SYSKEYDOWN: {  // with Alt held
+            const form::Key key = KeyOf(w);
+            if (key != form::Key::Other && self->controller_.KeyDown(name, key, HeldModifiers())) {
                 return 0;
             }
             break;
+        }
         case WM_CHAR:
-            // Enter types nothing into these controls; without this the edit would beep.
-            if (w == L'\r' || w == L'\n') return 0;
+        case WM_SYSCHAR:
+            // Enter and Tab type nothing into these controls; an EDIT would beep at them.
+            if (w == L'\r' || w == L'\n' || w == L'\t') return 0;
+            break;
+        case WM_SETFOCUS: {
+            const LRESULT done = DefSubclassProc(control, message, w, l);
+            const form::FocusCause cause = self->activating_      ? form::FocusCause::Window
+                                           : HeldDown(VK_LBUTTON) ? form::FocusCause::Pointer
+                                                                  : form::FocusCause::Keyboard;
+            self->controller_.FocusArrived(name, cause);
+            return done;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(control, &TForm1::ControlProc, design);
             break;
         default:
             break;
@@ -374,23 +397,4 @@ LRESULT CALLBACK TForm1::EnterProc(HWND control, UINT message, WPARAM w, LPARAM 
     return DefSubclassProc(control, message, w, l);
 }
 
-void TForm1::EnterKeyDown(HWND control) {
-    if (control == Button1) {
-        // On the button Enter clicks only without Shift, Ctrl or Alt.
-        if (form::EnterClicksButton(HeldModifiers())) Button1Click();
-        return;
-    }
-    // In a field it moves on whatever the modifiers.
-    EditKeyDown(FieldIndex(control));
-}
-
-LRESULT CALLBACK TForm1::MemoProc(HWND memo, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                                  DWORD_PTR) {
-    if (message == WM_GETDLGCODE) {
-        // Tab leaves the help panel, as from any other control, and entering it does not
-        // select the whole help text.
-        return DefSubclassProc(memo, message, w, l) &
-               ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_HASSETSEL);
-    }
-    return DefSubclassProc(memo, message, w, l);
-}
+}  // namespace kvintra::win32

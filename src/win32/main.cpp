@@ -11,7 +11,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    TForm1 form(instance);
+    kvintra::win32::TForm1 form(instance);
     ShowWindow(form.Handle(), show);
     UpdateWindow(form.Handle());
     return kvintra::win32::RunMessageLoop(form.Handle());

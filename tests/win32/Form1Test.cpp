@@ -1,7 +1,7 @@
-// The Win32 window as a user meets it, checked against the same description and rules as
-// the Qt window: where everything stands, its texts, fonts and colours, the tab order, Enter
-// with each modifier, a click with good and with bad input, the user's decimal separator and
-// a megabyte of text in a field.
+// The Win32 window's own side, checked against the same description as the Qt window: where
+// everything stands, its texts, fonts and colours, the system's decimal separator, a long
+// text in a field and the help panel. What the window does with keys and clicks is the
+// shared behaviour table (BehaviourTest).
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 namespace kvintra {
 namespace {
 
-using form::Modifiers;
 using test::FormDriver;
 
 // The dpi the test expects the window at: 96 unless the run sets another.
@@ -30,18 +29,6 @@ int Scaled(int pixels) {
 class Form1 : public testing::Test {
 protected:
     FormDriver driver;
-
-    std::vector<std::string> Expected(const std::string& separator) {
-        FieldTexts texts;
-        for (std::size_t row = 0; row < form::kMatches; ++row) {
-            texts[row] = driver.Text(form::EditName(row));
-        }
-        std::vector<std::string> captions;
-        for (const auto& caption : form::Button1Click(texts, separator).captions) {
-            captions.push_back(caption.text);
-        }
-        return captions;
-    }
 
     void FocusOn(std::string_view name) {
         SetFocus(driver.Control(name));
@@ -153,137 +140,10 @@ TEST_F(Form1, WindowIsFixedCentredCreamWithBlackLines) {
     ReleaseDC(driver.Window(), dc);
 }
 
-TEST_F(Form1, StartsInTheFirstFieldWithItsTextSelected) {
-    EXPECT_EQ(driver.FocusName(), "Edit1");
-    DWORD start = 0, end = 0;
-    SendMessageW(driver.Control("Edit1"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
-    EXPECT_EQ(start, 0u);
-    EXPECT_EQ(end, 2u);
-    driver.Type(L"60");
-    EXPECT_EQ(driver.Text("Edit1"), "60");
-    for (const auto& caption : driver.Captions()) EXPECT_EQ(caption, "");
-}
-
-TEST_F(Form1, TabRunsThroughFieldsButtonAndHelp) {
-    std::vector<std::string> order;
-    for (int step = 0; step < 17; ++step) {
-        order.push_back(driver.FocusName());
-        driver.Press(VK_TAB);
-    }
-    std::vector<std::string> expected = form::TabOrder();
-    expected.push_back(expected.front());  // and round again
-    EXPECT_EQ(order, expected);
-}
-
-class EnterInAField : public Form1, public testing::WithParamInterface<Modifiers> {};
-
-TEST_P(EnterInAField, MovesOnToTheButtonSelectingEachFieldsText) {
-    for (std::size_t row = 0; row < form::kMatches; ++row) {
-        ASSERT_EQ(driver.FocusName(), form::EditName(row));
-        DWORD start = 1, end = 0;
-        SendMessageW(GetFocus(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                     reinterpret_cast<LPARAM>(&end));
-        EXPECT_EQ(start, 0u);
-        EXPECT_EQ(static_cast<int>(end), GetWindowTextLengthW(GetFocus()));
-        driver.Press(VK_RETURN, GetParam());
-    }
-    EXPECT_EQ(driver.FocusName(), "Button1");
-    EXPECT_EQ(driver.Text("LR7"), "");  // moving on to the button does not calculate
-    // The focus cue is drawn, as after Tab.
-    const LRESULT ui = SendMessageW(driver.Window(), WM_QUERYUISTATE, 0, 0);
-    EXPECT_FALSE(ui & UISF_HIDEFOCUS);
-}
-
-INSTANTIATE_TEST_SUITE_P(Modifiers, EnterInAField,
-                         testing::Values(Modifiers{}, Modifiers{true, false, false},
-                                         Modifiers{false, true, false},
-                                         Modifiers{false, false, true}));
-
-struct ButtonCase {
-    Modifiers held;
-    bool clicks;
-};
-
-class EnterOnTheButton : public Form1, public testing::WithParamInterface<ButtonCase> {};
-
-TEST_P(EnterOnTheButton, ClicksOnlyWithoutShiftCtrlOrAlt) {
-    FocusOn("Button1");
-    driver.Press(VK_RETURN, GetParam().held);
-    if (GetParam().clicks) {
-        EXPECT_EQ(driver.Captions(), Expected(driver.Form().DecimalSeparator()));
-    } else {
-        EXPECT_EQ(driver.Text("LR7"), "");
-    }
-    EXPECT_EQ(driver.FocusName(), "Button1");
-}
-
-INSTANTIATE_TEST_SUITE_P(Modifiers, EnterOnTheButton,
-                         testing::Values(ButtonCase{{}, true},
-                                         ButtonCase{{true, false, false}, false},
-                                         ButtonCase{{false, true, false}, false},
-                                         ButtonCase{{false, false, true}, false},
-                                         ButtonCase{{true, true, false}, false}));
-
-TEST_F(Form1, ClickShowsTheDefaultCouponsFigures) {
-    driver.Form().Button1Click();
-    const std::string point = driver.Form().DecimalSeparator();
-    const std::vector<std::string> expected = {"0",
-                                               "0" + point + "01",
-                                               "0" + point + "16",
-                                               "0" + point + "95",
-                                               "3" + point + "49",
-                                               "8" + point + "73",
-                                               "15" + point + "71",
-                                               "20" + point + "95",
-                                               "20" + point + "95",
-                                               "15" + point + "71",
-                                               "8" + point + "73",
-                                               "3" + point + "49",
-                                               "0" + point + "95",
-                                               "0" + point + "16",
-                                               "0" + point + "01",
-                                               "100",
-                                               "Mv = 6" + point + "5"};
-    EXPECT_EQ(driver.Captions(), expected);
-}
-
-class BadInput : public Form1, public testing::WithParamInterface<const wchar_t*> {};
-
-TEST_P(BadInput, ShowsOneMessageKeepsTheResultsAndReturnsToTheButton) {
-    driver.Form().Button1Click();
-    const std::vector<std::string> before = driver.Captions();
-    ASSERT_NE(before.front(), "");
-    SetWindowTextW(driver.Control("Edit3"), L"90");  // an accepted run would change them
-    SetWindowTextW(driver.Control("Edit7"), GetParam());
-    FocusOn("Button1");
-    {
-        const test::ModalCloser seen(driver.Window());
-        driver.Press(VK_RETURN);
-        for (int i = 0; i < 100 && seen.count() == 0; ++i) Sleep(10);
-        EXPECT_EQ(seen.count(), 1);
-        EXPECT_EQ(seen.text(), "Felaktig inmatning");
-        EXPECT_EQ(seen.buttons(), 1);
-    }
-    driver.Settle();
-    EXPECT_EQ(driver.Captions(), before);
-    EXPECT_EQ(driver.FocusName(), "Button1");
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, BadInput,
-                         testing::Values(L"abc", L"200", L"-1", L"", L"50 ", L"50,5"));
-
-TEST_F(Form1, AChangedDecimalSeparatorIsUsedAfterTheAnnouncement) {
-    wchar_t original[16] = {};
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, original, 16);
-    for (const wchar_t* separator : {L",", L"·", L"::"}) {
-        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator));
-        SendMessageW(driver.Window(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-        driver.Form().Button1Click();
-        EXPECT_EQ(driver.Text("LR7"), "20" + win32::Narrow(separator) + "95");
-        EXPECT_EQ(driver.Text("LMv"), "Mv = 6" + win32::Narrow(separator) + "5");
-    }
-    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, original);
+TEST_F(Form1, ReadsTheSystemsDecimalSeparator) {
+    wchar_t separator[16] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 16);
+    EXPECT_EQ(driver.Form().Controller().DecimalSeparator(), win32::Narrow(separator));
 }
 
 TEST_F(Form1, ALongTextInAFieldIsRejectedAndKeptWhole) {
@@ -295,13 +155,16 @@ TEST_F(Form1, ALongTextInAFieldIsRejectedAndKeptWhole) {
     SetWindowTextW(driver.Control("Edit2"), text.c_str());
     EXPECT_EQ(GetWindowTextLengthW(driver.Control("Edit2")), kLength);
     SetFocus(driver.Control("Edit2"));
+    SendMessageW(driver.Control("Edit2"), EM_SETSEL, kLength, kLength);  // the cursor at the end
     driver.Type(L"77");  // typing goes on past the limit too
     EXPECT_EQ(GetWindowTextLengthW(driver.Control("Edit2")), kLength + 2);
     const test::ModalCloser seen(driver.Window());
     driver.Form().Button1Click();
     EXPECT_EQ(seen.count(), 1);
     EXPECT_EQ(GetWindowTextLengthW(driver.Control("Edit2")), kLength + 2);
-    for (const auto& caption : driver.Captions()) EXPECT_EQ(caption, "");
+    for (std::size_t correct = 0; correct < kOutcomeCount; ++correct) {
+        EXPECT_EQ(driver.Text(form::ResultLabelName(correct)), "");
+    }
 }
 
 TEST_F(Form1, HelpPanelIsReadOnlyAndScrolls) {

@@ -1,8 +1,10 @@
 #pragma once
-// Drives a TForm1 the way a user's keyboard would, inside the test program: key messages go
-// to the control with the focus and through the program's own message loop (so the dialog
-// manager and the controls see them as they see real keys), with the modifiers held in the
-// thread's keyboard state. Reads back what the window shows.
+// Drives a TForm1 the way a user's keyboard and mouse would, inside the test program: key
+// and mouse messages go to the control and through the program's own message loop (so the
+// dialog manager and the controls see them as they see real input), with the modifiers and
+// the mouse button held in the thread's keyboard state. Reads back what the window shows.
+// It is the shared behaviour table's driver for the Win32 window, and the Win32 tests'
+// own helper.
 
 #include <windows.h>
 
@@ -10,23 +12,28 @@
 #include <string>
 #include <string_view>
 
+#include "BehaviourSuite.h"
+#include "ModalCloser.h"
 #include "form/Form1Layout.h"
-#include "form/Form1Rules.h"
 #include "win32/MessageLoop.h"
 #include "win32/Unit1.h"
 #include "win32/Utf16.h"
 
 namespace kvintra::test {
 
-class FormDriver {
+class FormDriver final : public behaviour::Driver {
 public:
-    FormDriver() : form_(std::make_unique<TForm1>(GetModuleHandleW(nullptr))) {
+    FormDriver() : form_(std::make_unique<win32::TForm1>(GetModuleHandleW(nullptr))) {
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator_, 16);
         ShowWindow(form_->Handle(), SW_SHOWNORMAL);
         SetForegroundWindow(form_->Handle());
         Settle();
     }
+    ~FormDriver() override {
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator_);  // as it was
+    }
 
-    TForm1& Form() { return *form_; }
+    win32::TForm1& Form() { return *form_; }
     HWND Window() const { return form_->Handle(); }
     HWND Control(std::string_view name) const { return form_->Control(name); }
 
@@ -39,12 +46,7 @@ public:
     }
 
     void Press(WPARAM key, form::Modifiers held = {}) {
-        BYTE state[256] = {};
-        GetKeyboardState(state);
-        state[VK_SHIFT] = held.shift ? 0x80 : 0;
-        state[VK_CONTROL] = held.control ? 0x80 : 0;
-        state[VK_MENU] = held.alt ? 0x80 : 0;
-        SetKeyboardState(state);
+        HoldDown({{VK_SHIFT, held.shift}, {VK_CONTROL, held.control}, {VK_MENU, held.alt}});
         HWND target = GetFocus();
         const UINT down = held.alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
         const UINT up = held.alt ? WM_SYSKEYUP : WM_KEYUP;
@@ -52,8 +54,7 @@ public:
         PostMessageW(target, down, key, 1 | altBit);
         PostMessageW(target, up, key, static_cast<LPARAM>(0xC0000001u) | altBit);
         Settle();
-        state[VK_SHIFT] = state[VK_CONTROL] = state[VK_MENU] = 0;
-        SetKeyboardState(state);
+        HoldDown({{VK_SHIFT, false}, {VK_CONTROL, false}, {VK_MENU, false}});
     }
 
     // Characters as the keyboard delivers them once translated.
@@ -63,14 +64,9 @@ public:
     }
 
     std::string Text(std::string_view name) const { return Text(Control(name)); }
-    static std::string Text(HWND window) {
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(
-            GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-        return win32::Narrow(text);
-    }
+    static std::string Text(HWND window) { return win32::Narrow(WideText(window)); }
 
-    std::string FocusName() const {
+    std::string FocusName() override {
         HWND focus = GetFocus();
         for (const form::Control& c : form::Controls()) {
             if (Control(c.name) == focus) return c.name;
@@ -86,19 +82,90 @@ public:
         return {r.left, r.top, r.right - r.left, r.bottom - r.top};
     }
 
-    // The seventeen captions in output order: LR14 … LR0, Label20, LMv.
-    std::vector<std::string> Captions() const {
-        std::vector<std::string> all;
-        for (std::size_t correct = kOutcomeCount; correct-- > 0;) {
-            all.push_back(Text(form::ResultLabelName(correct)));
-        }
-        all.push_back(Text(form::kSumLabelName));
-        all.push_back(Text(form::kMeanLabelName));
-        return all;
+    // behaviour::Driver
+    void Enter(form::Modifiers held) override {
+        Closing([&] { Press(VK_RETURN, held); });
     }
+    void Tab(form::Modifiers held) override { Press(VK_TAB, held); }
+    void Type(std::string_view text) override {
+        Closing([&] { Type(std::wstring_view(win32::Widen(text))); });
+    }
+    void Paste(std::string_view field, std::string_view text) override {
+        SetWindowTextW(Control(field), win32::Widen(text).c_str());
+    }
+    void Click(std::string_view control) override {
+        HWND target = Control(control);
+        RECT client{};
+        GetClientRect(target, &client);
+        // In a field, near the end of its text, where a user clicks to add to it.
+        const bool field = form::FieldRow(control).has_value();
+        const LPARAM at =
+            MAKELPARAM(field ? client.right - 4 : client.right / 2, client.bottom / 2);
+        Closing([&] {
+            HoldDown({{VK_LBUTTON, true}});
+            PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+            Settle();
+            HoldDown({{VK_LBUTTON, false}});
+            PostMessageW(target, WM_LBUTTONUP, 0, at);
+            Settle();
+        });
+    }
+    void FocusOn(std::string_view control) override {
+        SetFocus(Control(control));
+        Settle();
+    }
+    void ChangeSeparator(std::string_view separator) override {
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, win32::Widen(separator).c_str());
+        SendMessageW(Window(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    }
+    void PressOtherKeys() override {
+        Press(VK_ESCAPE);
+        Press(VK_DOWN);
+    }
+    std::string Text(std::string_view control) override { return Text(Control(control)); }
+    std::string SelectedText(std::string_view field) override {
+        DWORD start = 0, end = 0;
+        SendMessageW(Control(field), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        return win32::Narrow(WideText(Control(field)).substr(start, end - start));
+    }
+    int MessagesShown() override { return messages_; }
+    std::string LastMessage() override { return lastMessage_; }
+    bool FocusCueShown() override {
+        return !(SendMessageW(Window(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+    }
+    std::string DecimalSeparator() override { return form_->Controller().DecimalSeparator(); }
 
 private:
-    std::unique_ptr<TForm1> form_;
+    static std::wstring WideText(HWND window) {
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(
+            GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+        return text;
+    }
+
+    static void HoldDown(std::initializer_list<std::pair<int, bool>> keys) {
+        BYTE state[256] = {};
+        GetKeyboardState(state);
+        for (const auto& [key, down] : keys) state[key] = down ? 0x80 : 0;
+        SetKeyboardState(state);
+    }
+
+    // Does `act` with a closer for any message box it opens.
+    template <typename Act>
+    void Closing(Act act) {
+        const ModalCloser closer(Window());
+        act();  // a box opens and is closed inside the message that caused it
+        if (closer.count() == 0) return;
+        messages_ += closer.count();
+        lastMessage_ = closer.text();
+        Settle();
+    }
+
+    std::unique_ptr<win32::TForm1> form_;
+    wchar_t separator_[16] = {};
+    int messages_ = 0;
+    std::string lastMessage_;
 };
 
 }  // namespace kvintra::test

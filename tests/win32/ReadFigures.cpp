@@ -32,7 +32,7 @@ std::string TextOf(HWND window, std::string_view name) {
 int wmain() {
     HWND window = nullptr;
     for (int i = 0; i < 100 && !window; ++i) {
-        window = FindWindowW(TForm1::kClassName, L"Kvintra");
+        window = FindWindowW(kvintra::win32::TForm1::kClassName, L"Kvintra");
         if (!window) Sleep(100);
     }
     if (!window) {
