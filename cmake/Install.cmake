@@ -2,13 +2,15 @@
 # GNUInstallDirs paths, and describes the Debian package that CPack builds from them.
 include(GNUInstallDirs)
 
-set(KVINTRA_APP_ID se.brivena.Kvintra)
 set(resources ${PROJECT_SOURCE_DIR}/resources)
+set(generated ${PROJECT_BINARY_DIR}/resources)
+configure_file(${resources}/app.desktop.in ${generated}/${KVINTRA_APP_ID}.desktop @ONLY)
+configure_file(${resources}/app.metainfo.xml.in ${generated}/${KVINTRA_APP_ID}.metainfo.xml @ONLY)
 
 install(TARGETS kvintra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${resources}/${KVINTRA_APP_ID}.desktop
+install(FILES ${generated}/${KVINTRA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${resources}/${KVINTRA_APP_ID}.metainfo.xml
+install(FILES ${generated}/${KVINTRA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${resources}/kvintra-32.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
@@ -19,8 +21,8 @@ install(FILES ${resources}/kvintra.svg
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kvintra)
-set(CPACK_PACKAGE_VENDOR Brivena)
-set(CPACK_PACKAGE_CONTACT "Brivena <kvintra@brivena.se>")
+set(CPACK_PACKAGE_VENDOR ${KVINTRA_PUBLISHER})
+set(CPACK_PACKAGE_CONTACT "${KVINTRA_PUBLISHER} <kvintra@brivena.se>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sannolikheter för antal rätt på en tipskupong")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,17 +1,17 @@
 ; Kvintra's Windows installer, in Swedish: installs Kvintra.exe to Program Files\Kvintra, a
 ; Start-menu shortcut, and an uninstaller registered in the system's list of installed
 ; programs with its icon, version and publisher. Built by CMake's windows_packages target:
-;   makensis -DVERSION=1.0.0 -DEXE=Kvintra.exe -DICON=kvintra.ico -DOUTFILE=setup.exe kvintra.nsi
+;   makensis -DPRODUCT=Kvintra -DPUBLISHER=Brivena -DVERSION=1.0.0 -DEXE=Kvintra.exe
+;            -DICON=kvintra.ico -DOUTFILE=setup.exe kvintra.nsi
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
 
-!define PRODUCT "Kvintra"
-!define PUBLISHER "Brivena"
-!define UNINSTALLER "Avinstallera Kvintra.exe"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kvintra"
+!define PROGRAM "${PRODUCT}.exe"
+!define UNINSTALLER "Avinstallera ${PRODUCT}.exe"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -21,7 +21,7 @@ BrandingText "${PRODUCT} ${VERSION}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\Kvintra.exe"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -52,10 +52,10 @@ Section "${PRODUCT}"
     SetOutPath "$INSTDIR"
     File "${EXE}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
-    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\Kvintra.exe"
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Kvintra.exe,0"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM},0"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
@@ -66,7 +66,7 @@ Section "${PRODUCT}"
 SectionEnd
 
 Section "Uninstall"
-    Delete "$INSTDIR\Kvintra.exe"
+    Delete "$INSTDIR\${PROGRAM}"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/Types.h"
+#include "form/AppIdentity.h"
 
 namespace kvintra::form {
 
@@ -53,7 +54,7 @@ struct Control {
 };
 
 inline constexpr std::string_view kFormName = "Form1";
-inline constexpr std::string_view kTitle = "Kvintra";
+inline constexpr std::string_view kTitle = app::kDisplayName;
 inline constexpr int kClientWidth = 627;
 inline constexpr int kClientHeight = 414;
 inline constexpr int kDesignDpi = 96;

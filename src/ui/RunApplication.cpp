@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include "form/AppIdentity.h"
 #include "ui/AppIcon.h"
+#include "ui/FormEdge.h"
 #include "ui/Unit1.h"
 #include "ui/WindowFonts.h"
 
@@ -10,9 +12,11 @@ namespace kvintra {
 
 int RunApplication(int argc, char* argv[], const std::function<void(qt::TForm1&)>& afterShow) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kvintra"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kvintra"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("se.brivena.Kvintra"));
+    QApplication::setApplicationName(ToQString(app::kDisplayName).toLower());
+    QApplication::setApplicationDisplayName(ToQString(app::kDisplayName));
+    QApplication::setApplicationVersion(ToQString(app::kVersion));
+    QApplication::setOrganizationName(ToQString(app::kPublisher));
+    QGuiApplication::setDesktopFileName(ToQString(app::kAppId));
     QApplication::setWindowIcon(AppIcon());
     // The window's face for every text, the message box's too; and no time spent loading
     // a default face that nothing shows. The window registers the face itself.

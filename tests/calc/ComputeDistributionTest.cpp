@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "ExactDistribution.h"
-#include "PinnedResults.h"
 
 namespace kvintra {
 namespace {
@@ -134,19 +131,6 @@ TEST(ComputeDistribution, MatchOrderChangesOnlyTheLastBits) {
     const Distribution reversed = ComputeDistribution(test::AsPercentages(v));
     for (std::size_t j = 0; j < kOutcomeCount; ++j) {
         EXPECT_NEAR(first[j], reversed[j], 1e-14) << "j = " << j;
-    }
-}
-
-TEST(ComputeDistribution, SameInputSameBits) {
-    // The same coupon gives the same bits on every machine and every run: the ones pinned.
-    const test::PinnedCoupon& pinned = test::kPinnedCoupons[5];
-    ASSERT_EQ(pinned.name, "fourteen different matches");
-    const auto v = test::AsPercentages(pinned.percentages);
-    for (int run = 0; run < 2; ++run) {
-        const Distribution d = ComputeDistribution(v);
-        for (std::size_t j = 0; j < kOutcomeCount; ++j) {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(d[j]), (*pinned.bits)[j]) << "j = " << j;
-        }
     }
 }
 

@@ -2,10 +2,11 @@
 # Builds the Debian package with CPack, checks its control fields, unpacks it into a scratch
 # root and starts the unpacked program in a virtual X server; closing its window must end it
 # with status 0.
-#   package_test.sh BUILD_DIR SCRATCH_DIR
+#   package_test.sh BUILD_DIR SCRATCH_DIR APP_ID
 set -euo pipefail
 build=$1
 scratch=$2
+id=$3
 here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -24,7 +25,7 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = "kvintra" ] || fail "wrong package name"
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/kvintra$' <<<"$contents" || fail "the package has no /usr/bin/kvintra"
-grep -q 'usr/share/applications/se.brivena.Kvintra.desktop' <<<"$contents" ||
+grep -q "usr/share/applications/$id.desktop" <<<"$contents" ||
     fail "the package has no desktop entry"
 
 root=$scratch/root

@@ -18,7 +18,7 @@ source "$(dirname "$0")/../../scripts/xwindow.sh"
 ensure_xsession "$@"
 # A private session bus, on which the accessibility bus is started on demand.
 if [ -z "${KVINTRA_IN_DBUS:-}" ]; then
-    KVINTRA_IN_DBUS=1 exec dbus-run-session -- bash "$0" "$@" 2>/dev/null
+    KVINTRA_IN_DBUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
 mkdir -p "$artifacts"
@@ -53,13 +53,19 @@ results "$artifacts/results-before.png"
 # moves on and selects the next field's text. Nothing else is pressed.
 values=(60 52 45 50 70 29 55 48 66 33 57 41 63 0)
 type_coupon "${values[@]}"
-sleep 0.5
-results "$artifacts/results-after.png"
-# What a screen reader hears, against the calculation for the typed coupon.
-/usr/bin/python3 "$here/read_figures.py" "$pid" >"$artifacts/figures-read.txt"
+# What a screen reader hears, against the calculation for the typed coupon; read until they
+# agree or the deadline passes.
 "$expected_figures" "$separator" "${values[@]}" >"$artifacts/figures-expected.txt"
+read_figures() { /usr/bin/python3 "$here/read_figures.py" "$pid" >"$artifacts/figures-read.txt"; }
+for _ in $(seq 50); do
+    read_figures && cut -f2 "$artifacts/figures-read.txt" | cmp -s "$artifacts/figures-expected.txt" - &&
+        break
+    sleep 0.2
+done
+read_figures
 cut -f2 "$artifacts/figures-read.txt" | diff -u "$artifacts/figures-expected.txt" - ||
     fail "the window shows other figures than the calculation gives"
+results "$artifacts/results-after.png"
 if cmp -s <(convert "$artifacts/results-before.png" rgb:-) <(convert "$artifacts/results-after.png" rgb:-); then
     fail "the result column did not change after Enter on the button"
 fi

@@ -34,12 +34,18 @@ fi
 # The first field's text is selected at start, and Enter selects the next one's.
 values=(60 52 45 50 70 29 55 48 66 33 57 41 63 0)
 type_coupon "${values[@]}"
-sleep 1
 
-wine "$reader" | tr -d '\r' >"$artifacts/window-read.txt"
+wine "$expected" "$separator" "${values[@]}" | tr -d '\r' >"$artifacts/figures-expected.txt"
+# Read the window until it shows the figures or the deadline passes.
+read_window() { wine "$reader" | tr -d '\r' >"$artifacts/window-read.txt"; }
+for _ in $(seq 50); do
+    read_window && tail -n +15 "$artifacts/window-read.txt" |
+        cmp -s "$artifacts/figures-expected.txt" - && break
+    sleep 0.2
+done
+read_window
 head -n 14 "$artifacts/window-read.txt" | diff -u <(printf '%s\n' "${values[@]}") - ||
     fail "the fields do not hold what was typed"
-wine "$expected" "$separator" "${values[@]}" | tr -d '\r' >"$artifacts/figures-expected.txt"
 tail -n +15 "$artifacts/window-read.txt" | diff -u "$artifacts/figures-expected.txt" - ||
     fail "the window shows other figures than the calculation gives"
 import -window "$window" "$artifacts/window-with-results.png"
