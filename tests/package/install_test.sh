@@ -13,10 +13,10 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=(
     bin/kvintra
-    share/applications/$id.desktop
-    share/metainfo/$id.metainfo.xml
-    share/icons/hicolor/32x32/apps/$id.png
-    share/icons/hicolor/scalable/apps/$id.svg
+    "share/applications/$id.desktop"
+    "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/32x32/apps/$id.png"
+    "share/icons/hicolor/scalable/apps/$id.svg"
 )
 for f in "${expected[@]}"; do [ -e "$prefix/$f" ] || fail "missing $f"; done
 [ -x "$prefix/bin/kvintra" ] || fail "bin/kvintra is not executable"
