@@ -37,6 +37,13 @@ cleanup() {
 trap cleanup EXIT
 
 wineboot -i >/dev/null 2>&1
+# The window's designed faces: Wine's own metric-compatible Tahoma and MS Sans Serif (the
+# outline and the registered bitmap face) from Debian's fonts-wine, which a fresh prefix
+# does not find (it draws Liberation Sans instead). Fonts in the prefix's Fonts folder are
+# loaded at the next start.
+for face in tahoma.ttf ms_sans_serif.ttf sserife.fon sseriff.fon; do
+    [ -f "/usr/share/wine/fonts/$face" ] && cp "/usr/share/wine/fonts/$face" "$WINEPREFIX/drive_c/windows/Fonts/"
+done
 if [ "$dpi" != 96 ]; then
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
         >/dev/null 2>&1

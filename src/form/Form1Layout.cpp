@@ -160,6 +160,31 @@ const Control& ControlNamed(std::string_view name) {
     return *found;
 }
 
+Rect GrownToText(const Control& label, int textWidth) {
+    Rect grown = label.rect;
+    if (textWidth <= grown.width) return grown;
+    grown.width = textWidth;
+    // The cell: between the nearest vertical grid lines on either side of the label's rows.
+    int leftmost = 0;
+    int rightmost = kClientWidth;
+    for (const Control& line : Controls()) {
+        const Rect& r = line.rect;
+        const bool vertical = line.kind == Kind::Shape && r.width == 1;
+        if (!vertical || r.top >= grown.top + grown.height || r.top + r.height <= grown.top) {
+            continue;
+        }
+        if (r.left < grown.left) {
+            leftmost = std::max(leftmost, r.left + 2);
+        } else {
+            rightmost = std::min(rightmost, r.left - 1);
+        }
+    }
+    if (grown.left + grown.width > rightmost) {
+        grown.left = std::max(leftmost, rightmost - grown.width);
+    }
+    return grown;
+}
+
 const std::vector<std::string>& TabOrder() {
     static const std::vector<std::string> order = [] {
         std::vector<std::string> names;

@@ -80,6 +80,13 @@ const std::vector<Control>& Controls();
 // error.
 const Control& ControlNamed(std::string_view name);
 
+// Where a label that grows to its text (Control::growsToText) stands when its text is
+// `textWidth` pixels wide at the design's dpi: as designed when the text fits; else wider,
+// to the right as far as the next grid line allows, then to the left, never onto a grid
+// line while its cell has room. A pixel stays free before the line, for rounding when the
+// layout is scaled.
+Rect GrownToText(const Control& label, int textWidth);
+
 // Tab order: Edit1 … Edit14, Button1, Memo1.
 const std::vector<std::string>& TabOrder();
 

@@ -67,9 +67,9 @@ void SitOnTheDesignBaseline(QLabel* label) {
 }
 
 // See form::Control::growsToText.
-void FitWidthToText(QLabel* label) {
+void FitWidthToText(QLabel* label, const form::Control& design) {
     const int needed = label->fontMetrics().horizontalAdvance(label->text());
-    if (needed > label->width()) label->resize(needed, label->height());
+    label->setGeometry(kvintra::ToQRect(form::GrownToText(design, needed)));
 }
 
 QLabel* MakeLabel(QWidget* parent, const form::Control& design) {
@@ -81,7 +81,7 @@ QLabel* MakeLabel(QWidget* parent, const form::Control& design) {
     label->setAlignment(horizontal | Qt::AlignTop);
     if (design.credit) label->setFont(kvintra::CreditFont());
     SitOnTheDesignBaseline(label);
-    if (design.growsToText) FitWidthToText(label);
+    if (design.growsToText) FitWidthToText(label, design);
     return label;
 }
 

@@ -7,6 +7,7 @@
 
 #include "win32/ControlIds.h"
 #include "win32/DrawnTextWidth.h"
+#include "win32/NamedAccessible.h"
 #include "win32/Resources.h"
 #include "win32/Utf16.h"
 
@@ -168,19 +169,16 @@ void TForm1::CreateControls() {
                 Button1 = made;
                 break;
             case form::Kind::Memo:
-                // One line of the panel for each line of help text: no word wrap, which would
-                // break a line wherever a face measures a little wider.
-                made = CreateChild(handle_, instance_, id, WS_EX_CLIENTEDGE, L"EDIT",
-                                   WithCrLf(design.text),
-                                   WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
-                                       ES_AUTOVSCROLL | ES_AUTOHSCROLL,
-                                   place);
+                // Wrapped at words: where a face draws a line wider than the panel (Wine's
+                // Tahoma, hinted, is wider than the design's), the line goes on below
+                // rather than being cut at the scroll bar.
+                made = CreateChild(
+                    handle_, instance_, id, WS_EX_CLIENTEDGE, L"EDIT", WithCrLf(design.text),
+                    WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, place);
                 Memo1 = made;
                 break;
         }
-        if (design.kind != form::Kind::Label) {
-            SetWindowSubclass(made, &TForm1::ControlProc, i, reinterpret_cast<DWORD_PTR>(this));
-        }
+        SetWindowSubclass(made, &TForm1::ControlProc, i, reinterpret_cast<DWORD_PTR>(this));
         SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(design)), FALSE);
         controls_[design.name] = made;
         if (design.growsToText) FitToText(design);
@@ -200,12 +198,17 @@ HFONT TForm1::FontOf(const form::Control& design) const {
 
 void TForm1::FitToText(const form::Control& design) {
     HWND label = Control(design.name);
-    const RECT place = Place(design);
-    const int width =
-        std::max(static_cast<int>(place.right - place.left),
-                 kvintra::win32::DrawnTextWidth(label, FontOf(design), ToColorRef(form::kCream)));
-    SetWindowPos(label, nullptr, place.left, place.top, width, place.bottom - place.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT designed = Place(design);
+    SetWindowPos(label, nullptr, designed.left, designed.top, designed.right - designed.left,
+                 designed.bottom - designed.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    // The drawn width in the design's pixels, rounded up.
+    const int drawn = DrawnTextWidth(label, FontOf(design), ToColorRef(form::kCream));
+    const int designWidth = (drawn * form::kDesignDpi + dpi_ - 1) / dpi_;
+    form::Control grown = design;
+    grown.rect = form::GrownToText(design, designWidth);
+    const RECT place = Place(grown);
+    SetWindowPos(label, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm1::MakeFonts() {
@@ -268,7 +271,10 @@ void TForm1::Focus(std::string_view control) {
 }
 
 void TForm1::SelectAll(std::string_view field) {
-    SendMessageW(Control(field), EM_SETSEL, 0, -1);
+    // Selected from the end back to the start, so that the caret, and with it the field's
+    // view, is at the start: a text wider than the field shows its first characters.
+    HWND edit = Control(field);
+    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(GetWindowTextLengthW(edit)), 0);
 }
 
 void TForm1::ShowFocusCue() {
@@ -357,8 +363,19 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM w, LPARAM l) {
 LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM w, LPARAM l,
                                      UINT_PTR design, DWORD_PTR form) {
     auto* self = reinterpret_cast<TForm1*>(form);
-    const std::string& name = form::Controls()[design].name;
+    const form::Control& described = form::Controls()[design];
+    const std::string& name = described.name;
     switch (message) {
+        case WM_GETOBJECT:
+            // A screen reader asks: the name from the description, and a figure's text as
+            // its description.
+            if (static_cast<DWORD>(l) == static_cast<DWORD>(OBJID_CLIENT) &&
+                !described.accessibleName.empty()) {
+                const LRESULT answer = AnswerWithName(control, w, Widen(described.accessibleName),
+                                                      described.kind == form::Kind::Label);
+                if (answer != 0) return answer;
+            }
+            break;
         case WM_GETDLGCODE: {
             LRESULT code = DefSubclassProc(control, message, w, l);
             // Entering the help panel does not select the whole help text.

@@ -46,7 +46,8 @@ public:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
-    // Every control that takes the focus: its keys and focus changes go to the controller.
+    // Every control: what a screen reader asks of it, and (for those that take the focus)
+    // its keys and focus changes, which go to the controller.
     // `design` is the control's place in form::Controls().
     static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM w, LPARAM l,
                                         UINT_PTR design, DWORD_PTR form);

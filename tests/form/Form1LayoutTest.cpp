@@ -107,6 +107,26 @@ TEST(Form1Layout, EachMatchLabelJustBeforeItsFieldAndFocusTakersInTabOrder) {
     EXPECT_EQ(TabOrder()[15], "Memo1");
 }
 
+TEST(Form1Layout, AGrownLabelStaysInItsCell) {
+    // "Sannolikhet" over the fields: its cell runs between the grid lines at 90 and 161.
+    const Control& header = ControlNamed("Label22");
+    ASSERT_EQ(header.rect, (Rect{100, 29, 55, 13}));
+    struct Case {
+        int textWidth;
+        Rect expected;
+    };
+    for (const Case& c : {
+             Case{50, {100, 29, 55, 13}},  // fits: as designed
+             Case{60, {100, 29, 60, 13}},  // to the right, a pixel short of the line
+             Case{63, {97, 29, 63, 13}},   // then to the left
+             Case{80, {92, 29, 80, 13}},   // wider than the cell: from its left
+         }) {
+        EXPECT_EQ(GrownToText(header, c.textWidth), c.expected) << c.textWidth;
+    }
+    // The credits have no line to their right.
+    EXPECT_EQ(GrownToText(ControlNamed("Label39"), 130), (Rect{410, 362, 130, 13}));
+}
+
 TEST(Form1Layout, HelpTextLineByLine) {
     const auto& lines = HelpTextLines();
     ASSERT_EQ(lines.size(), 29u);

@@ -94,7 +94,11 @@ private slots:
             const QString name = kvintra::ToQString(design.name);
             QWidget* w = form->findChild<QWidget*>(name);
             QVERIFY2(w, qPrintable(name));
-            const QRect rect = kvintra::ToQRect(design.rect);
+            QRect rect = kvintra::ToQRect(design.rect);
+            if (auto* label = qobject_cast<QLabel*>(w); label && design.growsToText) {
+                const int text = label->fontMetrics().horizontalAdvance(label->text());
+                rect = kvintra::ToQRect(shared::GrownToText(design, text));
+            }
             QCOMPARE(w->pos(), rect.topLeft());
             QCOMPARE(w->height(), rect.height());
             if (design.growsToText) {

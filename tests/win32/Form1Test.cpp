@@ -47,12 +47,15 @@ TEST_F(Form1, EveryControlStandsWhereTheDescriptionSays) {
         if (design.kind == form::Kind::Shape) continue;  // painted; see the pixel checks
         ASSERT_NE(driver.Control(design.name), nullptr);
         const form::Rect place = driver.Place(design.name);
-        EXPECT_EQ(place.left, Scaled(design.rect.left));
         EXPECT_EQ(place.top, Scaled(design.rect.top));
         EXPECT_EQ(place.height, Scaled(design.rect.height));
         if (design.growsToText) {
+            // Wider where the face draws wider, and then perhaps further left, within its
+            // cell (the pixel checks see the grid lines whole).
+            EXPECT_LE(place.left, Scaled(design.rect.left));
             EXPECT_GE(place.width, Scaled(design.rect.width));
         } else {
+            EXPECT_EQ(place.left, Scaled(design.rect.left));
             EXPECT_EQ(place.width, Scaled(design.rect.width));
         }
     }
@@ -176,12 +179,79 @@ TEST_F(Form1, HelpPanelIsReadOnlyAndScrolls) {
     for (const auto line : form::HelpTextLines()) help += std::string(line) + "\r\n";
     help.resize(help.size() - 2);
     EXPECT_EQ(driver.Text(form::kMemoName), help);
-    EXPECT_EQ(SendMessageW(memo, EM_GETLINECOUNT, 0, 0), 29);
+    EXPECT_GE(SendMessageW(memo, EM_GETLINECOUNT, 0, 0), 29);  // wrapped where a face is wide
     SCROLLINFO bar{};
     bar.cbSize = sizeof bar;
     bar.fMask = SIF_ALL;
     GetScrollInfo(memo, SB_VERT, &bar);
     EXPECT_GT(bar.nMax - static_cast<int>(bar.nPage) + 1, 0);  // something to scroll
+}
+
+// The face Windows actually draws a control's text in, which is not the one asked for when
+// the face is missing and another stands in.
+std::string DrawnFace(HWND control) {
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return win32::Narrow(face);
+}
+
+TEST_F(Form1, TheDesignedFacesAreTheOnesDrawn) {
+    EXPECT_EQ(DrawnFace(driver.Control("Label1")), form::kWindowFont.face);
+    EXPECT_EQ(DrawnFace(driver.Control("Edit1")), form::kWindowFont.face);
+    EXPECT_EQ(DrawnFace(driver.Control("Label39")), form::kCreditFont.face);
+}
+
+TEST_F(Form1, HelpLinesStandOneTextHeightApartAndNoneIsCut) {
+    HWND memo = driver.Control(form::kMemoName);
+    // Where each line starts on screen: one scaled text height below the one before.
+    const auto lineTop = [memo](int line) {
+        const auto first =
+            static_cast<WPARAM>(SendMessageW(memo, EM_LINEINDEX, static_cast<WPARAM>(line), 0));
+        return static_cast<int>(HIWORD(SendMessageW(memo, EM_POSFROMCHAR, first, 0)));
+    };
+    // At the design's dpi that is the design's text height; elsewhere the face's own.
+    if (ExpectedDpi() == form::kDesignDpi) {
+        EXPECT_EQ(lineTop(1) - lineTop(0), form::kTextHeight);
+    }
+    // Every line fits inside the panel's text area, left of the scroll bar.
+    RECT area{};
+    SendMessageW(memo, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    HDC dc = GetDC(memo);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(memo, WM_GETFONT, 0, 0)));
+    const auto lines = static_cast<int>(SendMessageW(memo, EM_GETLINECOUNT, 0, 0));
+    for (int line = 0; line < lines; ++line) {
+        // The line as shown, without the spaces it ends in, which draw nothing.
+        std::wstring text(512, L'\0');
+        text[0] = static_cast<wchar_t>(text.size());
+        text.resize(static_cast<std::size_t>(SendMessageW(
+            memo, EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()))));
+        while (!text.empty() && text.back() == L' ') text.pop_back();
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        EXPECT_LE(extent.cx, area.right - area.left) << win32::Narrow(text);
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(memo, dc);
+}
+
+TEST_F(Form1, AFieldShowsItsTextFromTheStart) {
+    // Four characters do not fit a field at 96 dpi: a selection must not scroll the start
+    // out of sight, nor leave it scrolled when typing replaces the text.
+    HWND edit = driver.Control("Edit2");
+    SetWindowTextW(edit, L"0100");
+    driver.Enter({});  // from Edit1 to Edit2, its text selected
+    ASSERT_EQ(driver.FocusName(), "Edit2");
+    ASSERT_EQ(driver.SelectedText("Edit2"), "0100");
+    EXPECT_EQ(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    driver.Type(L"75");
+    EXPECT_EQ(driver.Text("Edit2"), "75");
+    EXPECT_EQ(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
 
 }  // namespace
