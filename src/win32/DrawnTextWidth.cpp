@@ -16,7 +16,11 @@ int DrawnTextWidth(HWND label, HFONT font, COLORREF background) {
     text.resize(static_cast<std::size_t>(
         GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
     HDC screen = GetDC(label);
-    HDC dc = CreateCompatibleDC(screen);
+    HDC dc = screen ? CreateCompatibleDC(screen) : nullptr;
+    if (!dc) {
+        if (screen) ReleaseDC(label, screen);
+        return 0;  // nothing to measure with: the label keeps its designed width
+    }
     const HGDIOBJ previousFont = SelectObject(dc, font);
     SIZE measured{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &measured);
@@ -39,6 +43,12 @@ int DrawnTextWidth(HWND label, HFONT font, COLORREF background) {
     format.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
     HBITMAP canvas = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!canvas || !bits) {  // no memory for the ink: the measured width must do
+        if (canvas) DeleteObject(canvas);
+        DeleteDC(dc);
+        ReleaseDC(label, screen);
+        return static_cast<int>(measured.cx);
+    }
     const HGDIOBJ previousBitmap = SelectObject(dc, canvas);
     SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
     GdiFlush();

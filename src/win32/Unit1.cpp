@@ -15,7 +15,8 @@ namespace kvintra::win32 {
 namespace {
 
 // Caption, system menu and minimise; a fixed, single border: no maximise, no resizing.
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// The controls paint their own backgrounds: the window does not erase under them.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
 
 COLORREF ToColorRef(const form::Rgb& c) {
@@ -217,10 +218,24 @@ void TForm1::MakeFonts() {
 }
 
 void TForm1::SizeWindow() {
-    RECT frame{0, 0, Scale(form::kClientWidth), Scale(form::kClientHeight)};
+    const int width = Scale(form::kClientWidth);
+    const int height = Scale(form::kClientHeight);
+    RECT frame{0, 0, width, height};
     AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi_));
-    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    int outerWidth = frame.right - frame.left;
+    int outerHeight = frame.bottom - frame.top;
+    SetWindowPos(handle_, nullptr, 0, 0, outerWidth, outerHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the frame drawn is not the one computed for this dpi (Wine keeps the frame of
+    // the dpi the window started at), the difference goes to the frame, not the client.
+    RECT client{};
+    GetClientRect(handle_, &client);
+    if (client.right != width || client.bottom != height) {
+        outerWidth += width - client.right;
+        outerHeight += height - client.bottom;
+        SetWindowPos(handle_, nullptr, 0, 0, outerWidth, outerHeight,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 int TForm1::Scale(int designPixels) const {
@@ -343,11 +358,12 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM w, LPARAM l) {
             controller_.DecimalSeparatorChanged(SystemDecimalSeparator());
             return 0;
         case WM_DPICHANGED: {
+            // The system's suggested place, and the exact size for the new dpi that
+            // ApplyDpi has set (the suggested size is only the old one scaled).
             ApplyDpi(HIWORD(w));
             const auto* suggested = reinterpret_cast<const RECT*>(l);
-            SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
-                         suggested->right - suggested->left, suggested->bottom - suggested->top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowPos(handle_, nullptr, suggested->left, suggested->top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
         case WM_CLOSE:

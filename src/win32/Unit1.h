@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "form/Form1Controller.h"
 #include "form/Form1Layout.h"
@@ -38,6 +39,8 @@ public:
     HWND Control(std::string_view name) const;
     const form::Form1Controller& Controller() const { return controller_; }
     int Dpi() const { return dpi_; }
+    // The GDI objects the window made and deletes: its fonts and brushes.
+    std::vector<HGDIOBJ> GdiObjects() const { return {windowFont_, creditFont_, cream_, black_}; }
 
     void Button1Click();
 

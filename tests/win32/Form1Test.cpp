@@ -111,6 +111,7 @@ TEST_F(Form1, WindowIsFixedCentredCreamWithBlackLines) {
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
     EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_CLIPCHILDREN);  // no erasing under the controls: no flicker
     EXPECT_EQ(FormDriver::Text(driver.Window()), "Kvintra");
 
     RECT frame{};

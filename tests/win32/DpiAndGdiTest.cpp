@@ -1,0 +1,124 @@
+// The window across a change of dpi (moved to a monitor with another scale), and its GDI
+// objects: none outlives the window, none is made anew by a calculation, and measuring a
+// label's drawn text leaves nothing behind. Under Wine GetGuiResources always says 0, so the
+// objects are checked by their handles, and the measuring by the memory it keeps.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "FormDriver.h"
+#include "win32/DrawnTextWidth.h"
+
+namespace kvintra {
+namespace {
+
+int At(int designPixels, int dpi) {
+    return MulDiv(designPixels, dpi, form::kDesignDpi);
+}
+
+HFONT FontOf(HWND control) {
+    return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+}
+
+TEST(DpiChange, PlacesFontsAndClientSizeFollowTo144AndBackTo96) {
+    test::FormDriver driver;
+    ASSERT_EQ(driver.Form().Dpi(), form::kDesignDpi);
+    for (const int dpi : {144, 96}) {
+        SCOPED_TRACE(dpi);
+        const std::vector<HGDIOBJ> before = driver.Form().GdiObjects();
+        // The system suggests a place and a size; the size is the window's own to choose.
+        RECT suggested{100, 80, 101, 81};
+        SendMessageW(driver.Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        driver.Settle();
+        EXPECT_EQ(driver.Form().Dpi(), dpi);
+
+        RECT client{};
+        GetClientRect(driver.Window(), &client);
+        EXPECT_EQ(client.right, At(form::kClientWidth, dpi));
+        EXPECT_EQ(client.bottom, At(form::kClientHeight, dpi));
+        RECT frame{};
+        GetWindowRect(driver.Window(), &frame);
+        EXPECT_EQ(frame.left, suggested.left);
+        EXPECT_EQ(frame.top, suggested.top);
+
+        for (const form::Control& design : form::Controls()) {
+            if (design.kind == form::Kind::Shape) continue;
+            SCOPED_TRACE(design.name);
+            const form::Rect place = driver.Place(design.name);
+            EXPECT_EQ(place.top, At(design.rect.top, dpi));
+            EXPECT_EQ(place.height, At(design.rect.height, dpi));
+            if (!design.growsToText) {
+                EXPECT_EQ(place.left, At(design.rect.left, dpi));
+                EXPECT_EQ(place.width, At(design.rect.width, dpi));
+            }
+            LOGFONTW font{};
+            GetObjectW(FontOf(driver.Control(design.name)), sizeof font, &font);
+            const form::Font& expected = design.credit ? form::kCreditFont : form::kWindowFont;
+            EXPECT_EQ(font.lfHeight, -At(expected.pixelHeight, dpi));
+        }
+        // The fonts of the old dpi are gone, the brushes kept.
+        EXPECT_EQ(GetObjectType(before[0]), 0u);
+        EXPECT_EQ(GetObjectType(before[1]), 0u);
+        EXPECT_EQ(GetObjectType(before[2]), static_cast<DWORD>(OBJ_BRUSH));
+    }
+}
+
+TEST(GdiObjects, NoneOutlivesTheWindow) {
+    auto driver = std::make_unique<test::FormDriver>();
+    const std::vector<HGDIOBJ> made = driver->Form().GdiObjects();
+    for (const HGDIOBJ object : made) EXPECT_NE(GetObjectType(object), 0u);
+    driver.reset();
+    for (const HGDIOBJ object : made) EXPECT_EQ(GetObjectType(object), 0u);
+}
+
+TEST(GdiObjects, AThousandCalculationsMakeNoNewOnes) {
+    test::FormDriver driver;
+    const auto fonts = [&driver] {
+        std::vector<HFONT> all;
+        for (const form::Control& c : form::Controls()) {
+            if (c.kind != form::Kind::Shape) all.push_back(FontOf(driver.Control(c.name)));
+        }
+        return all;
+    };
+    const std::vector<HFONT> before = fonts();
+    const std::vector<HGDIOBJ> made = driver.Form().GdiObjects();
+    for (int click = 0; click < 1000; ++click) driver.Form().Button1Click();
+    driver.Settle();
+    EXPECT_EQ(fonts(), before);
+    EXPECT_EQ(driver.Form().GdiObjects(), made);
+    for (const HGDIOBJ object : made) EXPECT_NE(GetObjectType(object), 0u);
+}
+
+// The process's committed private memory, region by region (a DIB section's pixels are such
+// a region of their own).
+SIZE_T PrivateBytes() {
+    SIZE_T total = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (auto* at = static_cast<const char*>(nullptr);
+         VirtualQuery(at, &region, sizeof region) == sizeof region;
+         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+    }
+    return total;
+}
+
+TEST(GdiObjects, MeasuringDrawnTextKeepsNothing) {
+    // Each measure paints into a bitmap of its own; a thousand kept would hold megabytes.
+    test::FormDriver driver;
+    HWND label = driver.Control("Label40");
+    const HFONT font = FontOf(label);
+    const int width = win32::DrawnTextWidth(label, font, RGB(255, 251, 240));
+    const SIZE_T before = PrivateBytes();
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(win32::DrawnTextWidth(label, font, RGB(255, 251, 240)), width);
+    }
+    EXPECT_LT(PrivateBytes() - before, SIZE_T{1} << 20);
+}
+
+}  // namespace
+}  // namespace kvintra
