@@ -8,8 +8,47 @@
 #                Windows' display settings; default 96
 #     --command  run a Linux command (a test script) with WINEPREFIX set to the fresh
 #                prefix, instead of a Windows program
+# Programs that change nothing in the prefix (the console tests) may share one, made once
+# per test run: with KVINTRA_WINE_PREFIX=DIR set, a program runs in the prefix made by
+#   wine-run.sh --make-prefix DIR       and removed by   wine-run.sh --remove-prefix DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko: nothing here needs them, and Wine would offer to download them.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+
+# A new prefix in $WINEPREFIX, with the window's faces, at `dpi`.
+make_prefix() {
+    local dpi=$1
+    wineboot -i >/dev/null 2>&1
+    # The window's designed faces: Wine's own metric-compatible Tahoma and MS Sans Serif
+    # (the outline and the registered bitmap face) from Debian's fonts-wine, which a fresh
+    # prefix does not find (it draws Liberation Sans instead). Fonts in the prefix's Fonts
+    # folder are loaded at the next start.
+    for face in tahoma.ttf ms_sans_serif.ttf sserife.fon sseriff.fon; do
+        [ -f "/usr/share/wine/fonts/$face" ] &&
+            cp "/usr/share/wine/fonts/$face" "$WINEPREFIX/drive_c/windows/Fonts/"
+    done
+    if [ "$dpi" != 96 ]; then
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+            >/dev/null 2>&1
+    fi
+    wineserver -w
+}
+
+case ${1:-} in
+    --make-prefix)
+        rm -rf "$2"
+        mkdir -p "$2"
+        WINEPREFIX=$2/prefix make_prefix 96
+        exit 0
+        ;;
+    --remove-prefix)
+        WINEPREFIX=$2/prefix wineserver -k 2>/dev/null || true
+        rm -rf "$2"
+        exit 0
+        ;;
+esac
 
 with_x=0 dpi=96 command=0
 while [ $# -gt 0 ]; do
@@ -26,29 +65,20 @@ if [ "$with_x" = 1 ] && [ "${KVINTRA_IN_XSESSION:-}" != 1 ]; then
     exec bash "$here/xsession.sh" bash "$0" --dpi "$dpi" "${extra[@]}" "$@"
 fi
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/kvintra-wine.XXXXXX")
-export WINEPREFIX=$scratch/prefix WINEDEBUG=${WINEDEBUG:--all}
-# No Mono or Gecko: nothing here needs them, and Wine would offer to download them.
-export WINEDLLOVERRIDES="mscoree=;mshtml="
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-wineboot -i >/dev/null 2>&1
-# The window's designed faces: Wine's own metric-compatible Tahoma and MS Sans Serif (the
-# outline and the registered bitmap face) from Debian's fonts-wine, which a fresh prefix
-# does not find (it draws Liberation Sans instead). Fonts in the prefix's Fonts folder are
-# loaded at the next start.
-for face in tahoma.ttf ms_sans_serif.ttf sserife.fon sseriff.fon; do
-    [ -f "/usr/share/wine/fonts/$face" ] && cp "/usr/share/wine/fonts/$face" "$WINEPREFIX/drive_c/windows/Fonts/"
-done
-if [ "$dpi" != 96 ]; then
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-        >/dev/null 2>&1
+if [ -n "${KVINTRA_WINE_PREFIX:-}" ] && [ "$with_x" = 0 ] && [ "$dpi" = 96 ]; then
+    export WINEPREFIX=$KVINTRA_WINE_PREFIX/prefix
+    [ -d "$WINEPREFIX" ] || { echo "wine-run.sh: no prefix in $KVINTRA_WINE_PREFIX" >&2; exit 1; }
+else
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/kvintra-wine.XXXXXX")
+    export WINEPREFIX=$scratch/prefix
+    cleanup() {
+        wineserver -k 2>/dev/null || true
+        rm -rf "$scratch"
+    }
+    trap cleanup EXIT
+    make_prefix "$dpi"
 fi
-wineserver -w
+
 status=0
 if [ "$command" = 1 ]; then
     "$@" || status=$?
