@@ -157,6 +157,15 @@ QLineEdit* TForm1::MakeEdit(const form::Control& design) {
     edit->setGeometry(kvintra::ToQRect(design.rect));
     edit->setMaxLength(INT_MAX);  // a field takes text of any length
     edit->installEventFilter(this);
+    // One line: a paste keeps what comes before a line break (see form::kFieldTextEnds).
+    connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (form::kFieldTextEnds.find(text[i].unicode()) != std::u16string_view::npos) {
+                edit->setText(text.left(i));
+                return;
+            }
+        }
+    });
     return edit;
 }
 

@@ -39,6 +39,33 @@ std::string SystemDecimalSeparator() {
     return length > 1 ? Narrow({separator, static_cast<std::size_t>(length - 1)}) : ".";
 }
 
+// How many characters a paste puts into a single-line field: the clipboard's text up to its
+// first line break, as the field takes it.
+std::size_t PastedLength(HWND owner) {
+    std::size_t length = 0;
+    if (!OpenClipboard(owner)) return length;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+            const std::size_t most = GlobalSize(data) / sizeof(wchar_t);
+            while (length < most && text[length] != L'\0' && text[length] != L'\r' &&
+                   text[length] != L'\n') {
+                ++length;
+            }
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return length;
+}
+
+// Whether a paste into the field keeps it within kFieldLengthLimit.
+bool PasteFits(HWND edit) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const auto kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
+    return kept + PastedLength(edit) <= kFieldLengthLimit;
+}
+
 // The keys the controller acts on, as it names them.
 form::Key KeyOf(WPARAM key) {
     switch (key) {
@@ -161,8 +188,8 @@ void TForm1::CreateControls() {
             case form::Kind::Edit:
                 made = CreateChild(handle_, instance_, id, WS_EX_CLIENTEDGE, L"EDIT",
                                    Widen(design.text), WS_TABSTOP | ES_AUTOHSCROLL, place);
-                // No length limit: nothing typed or pasted is cut off.
-                SendMessageW(made, EM_SETLIMITTEXT, 0, 0);
+                // See kFieldLengthLimit; a paste past it is refused in ControlProc.
+                SendMessageW(made, EM_SETLIMITTEXT, kFieldLengthLimit, 0);
                 break;
             case form::Kind::Button:
                 made = CreateChild(handle_, instance_, id, 0, L"BUTTON", Widen(design.text),
@@ -421,6 +448,13 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM w, LPARA
             self->controller_.FocusArrived(name, cause);
             return done;
         }
+        case WM_PASTE:
+            // Refused whole, never cut: the field stays as it was.
+            if (described.kind == form::Kind::Edit && !PasteFits(control)) {
+                MessageBeep(MB_OK);
+                return 0;
+            }
+            break;
         case WM_NCDESTROY:
             RemoveWindowSubclass(control, &TForm1::ControlProc, design);
             break;

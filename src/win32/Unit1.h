@@ -25,6 +25,12 @@
 
 namespace kvintra::win32 {
 
+// The most characters a field takes. Wine's EDIT lays out a run of digits in time growing
+// with the square of its length (a megabyte: over twenty minutes with the window frozen);
+// ten thousand take a fifth of a second, and no percentage needs more. A paste that would
+// go past the limit is refused whole, with the standard beep, never cut off.
+inline constexpr std::size_t kFieldLengthLimit = 10'000;
+
 class TForm1 : private form::Form1View {
 public:
     // Creates the window, hidden, centred on the work area of the primary monitor.

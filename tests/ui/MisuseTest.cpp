@@ -79,6 +79,37 @@ private slots:
         QCOMPARE(probe.Captions(), before);
     }
 
+    // A copied spreadsheet cell is its text and a line break; a field holds one line, so it
+    // keeps the text before the break, as a single-line field on Windows does. A NUL ends
+    // the text there too: what is shown, read aloud and calculated is one and the same.
+    void aPastedLineEndsAtItsBreak_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("cell") << QStringLiteral("50\n") << QStringLiteral("50");
+        QTest::newRow("Windows cell") << QStringLiteral("50\r\n") << QStringLiteral("50");
+        QTest::newRow("two lines") << QStringLiteral("40\n60") << QStringLiteral("40");
+        QTest::newRow("NUL") << QString::fromUtf16(u"5\u00000", 3) << QStringLiteral("5");
+    }
+    void aPastedLineEndsAtItsBreak() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        kvintra::qt::TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        FormProbe probe(form);
+        auto* edit = probe.Find<QLineEdit>("Edit1");
+        QTRY_VERIFY(edit->hasFocus());
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), kept);
+
+        const ModalCloser none(50);
+        QTest::mouseClick(probe.Find<QPushButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(none.count(), 0);
+        QVERIFY(!probe.Text("LR7").isEmpty());
+    }
+
     void monkey_data() {
         QTest::addColumn<unsigned>("seed");
         QTest::newRow("seed 1") << 1u;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "FormDriver.h"
@@ -150,25 +151,49 @@ TEST_F(Form1, ReadsTheSystemsDecimalSeparator) {
     EXPECT_EQ(driver.Form().Controller().DecimalSeparator(), win32::Narrow(separator));
 }
 
-TEST_F(Form1, ALongTextInAFieldIsRejectedAndKeptWhole) {
-    // Past an EDIT's default limit of 32767 characters, which would cut it off silently.
-    // (Not a megabyte: Wine's EDIT control takes time growing with the square of the length,
-    // about a minute for a quarter of a megabyte.)
-    constexpr int kLength = 40000;
-    const std::wstring text(kLength, L'7');
-    SetWindowTextW(driver.Control("Edit2"), text.c_str());
-    EXPECT_EQ(GetWindowTextLengthW(driver.Control("Edit2")), kLength);
-    SetFocus(driver.Control("Edit2"));
-    SendMessageW(driver.Control("Edit2"), EM_SETSEL, kLength, kLength);  // the cursor at the end
-    driver.Type(L"77");  // typing goes on past the limit too
-    EXPECT_EQ(GetWindowTextLengthW(driver.Control("Edit2")), kLength + 2);
-    const test::ModalCloser seen(driver.Window());
-    driver.Form().Button1Click();
-    EXPECT_EQ(seen.count(), 1);
-    EXPECT_EQ(GetWindowTextLengthW(driver.Control("Edit2")), kLength + 2);
-    for (std::size_t correct = 0; correct < kOutcomeCount; ++correct) {
-        EXPECT_EQ(driver.Text(form::ResultLabelName(correct)), "");
+// Puts text on the clipboard, as copying it in another program does.
+void CopyToClipboard(HWND owner, const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+// A long run of digits takes Wine's EDIT time growing with the square of its length to lay
+// out; a field takes up to kFieldLengthLimit characters, and a paste past that is refused
+// whole (with the standard beep), never cut off.
+TEST_F(Form1, APasteTooLongIsRefusedWholeAndTheWindowStillAnswers) {
+    HWND edit = driver.Control("Edit2");
+    for (const std::size_t length :
+         {std::size_t{100'000}, std::size_t{1'000'000}, win32::kFieldLengthLimit + 1}) {
+        SCOPED_TRACE(length);
+        CopyToClipboard(driver.Window(), std::wstring(length, L'7'));
+        FocusOn("Edit2");  // its text selected, as the paste replaces it
+        const ULONGLONG start = GetTickCount64();
+        SendMessageW(edit, WM_PASTE, 0, 0);
+        UpdateWindow(driver.Window());
+        driver.Settle();
+        EXPECT_LT(GetTickCount64() - start, 2000u);
+        EXPECT_EQ(driver.Text("Edit2"), "50");
     }
+}
+
+TEST_F(Form1, APasteUpToTheLimitIsTakenWhole) {
+    // Leading zeros and a percentage: a valid 42, as long as a field takes.
+    const std::wstring text = std::wstring(win32::kFieldLengthLimit - 2, L'0') + L"42";
+    CopyToClipboard(driver.Window(), text + L"\r\n");  // a copied cell: the line is taken
+    FocusOn("Edit2");
+    SendMessageW(driver.Control("Edit2"), WM_PASTE, 0, 0);
+    driver.Settle();
+    EXPECT_EQ(GetWindowTextLengthW(driver.Control("Edit2")),
+              static_cast<int>(win32::kFieldLengthLimit));
+    driver.Click("Button1");
+    EXPECT_EQ(driver.MessagesShown(), 0);
+    EXPECT_NE(driver.Text("LR7"), "");
 }
 
 TEST_F(Form1, HelpPanelIsReadOnlyAndScrolls) {
