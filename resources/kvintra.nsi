@@ -1,6 +1,10 @@
-; Kvintra's Windows installer, in Swedish: installs Kvintra.exe to Program Files\Kvintra, a
-; Start-menu shortcut, and an uninstaller registered in the system's list of installed
-; programs with its icon, version and publisher. Built by CMake's windows_packages target:
+; Kvintra's Windows installer, in Swedish: installs Kvintra.exe to Program Files\Kvintra (or
+; to the folder of an earlier install), a Start-menu shortcut, and an uninstaller registered
+; in the system's list of installed programs with its icon, version and publisher. Neither
+; the installer nor the uninstaller goes on while Kvintra runs: they ask the user to close
+; it, and silently (/S) they change nothing and end with exit code 2. The uninstaller ends
+; with exit code 1, and keeps its entry and shortcut, if a file could not be removed.
+; Built by CMake's windows_packages target:
 ;   makensis -DPRODUCT=Kvintra -DPUBLISHER=Brivena -DVERSION=1.0.0 -DEXE=Kvintra.exe
 ;            -DICON=kvintra.ico -DOUTFILE=setup.exe kvintra.nsi
 Unicode true
@@ -12,10 +16,14 @@ SetCompressor /SOLID lzma
 !define PROGRAM "${PRODUCT}.exe"
 !define UNINSTALLER "Avinstallera ${PRODUCT}.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+; The class of Kvintra's window (TForm1 in src/win32/Unit1.h): how a running Kvintra is found.
+!define WINDOW_CLASS "TForm1"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
+; An earlier install's folder, so that a new version replaces it rather than making a copy.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 BrandingText "${PRODUCT} ${VERSION}"
 
@@ -38,14 +46,32 @@ VIAddVersionKey /LANG=${LANG_SWEDISH} "FileDescription" "Installationsprogram f�
 VIAddVersionKey /LANG=${LANG_SWEDISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SWEDISH} "ProductVersion" "${VERSION}"
 
+; Until Kvintra is closed: asks to close it (retry or cancel); silently, ends with code 2.
+!macro WaitUntilClosed un
+Function ${un}WaitUntilClosed
+    retry:
+        FindWindow $0 "${WINDOW_CLASS}" "${PRODUCT}"
+        StrCmp $0 0 closed
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+            "${PRODUCT} körs. Stäng ${PRODUCT} och försök igen." /SD IDCANCEL IDRETRY retry
+        SetErrorLevel 2
+        Quit
+    closed:
+FunctionEnd
+!macroend
+!insertmacro WaitUntilClosed ""
+!insertmacro WaitUntilClosed "un."
+
 Function .onInit
     SetRegView 64
     SetShellVarContext all
+    Call WaitUntilClosed
 FunctionEnd
 
 Function un.onInit
     SetRegView 64
     SetShellVarContext all
+    Call un.WaitUntilClosed
 FunctionEnd
 
 Section "${PRODUCT}"
@@ -67,6 +93,11 @@ SectionEnd
 
 Section "Uninstall"
     Delete "$INSTDIR\${PROGRAM}"
+    ; A program that could not be removed keeps its entry and shortcut: nothing is orphaned.
+    IfFileExists "$INSTDIR\${PROGRAM}" 0 removed
+        SetErrorLevel 1
+        Abort "${PROGRAM} kunde inte tas bort."
+    removed:
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"

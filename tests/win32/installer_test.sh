@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The installer under Wine, silently (/S): it puts Kvintra.exe, the uninstaller, the
 # Start-menu shortcut and the uninstall key (with icon, version and publisher) in place;
-# the installed program starts and shows its window; the silent uninstaller removes all
-# that was installed. Run through wine-run.sh --x --command.
+# the installed program starts and shows its window; while it runs, neither the installer
+# nor the uninstaller changes anything and both end with a non-zero code; once it is
+# closed, the silent uninstaller removes all that was installed. An install to another
+# folder is where the next install goes. Run through wine-run.sh --x --command.
 #   installer_test.sh SETUP.exe VERSION
 set -euo pipefail
 setup=$1 version=$2
@@ -30,11 +32,44 @@ wine 'C:\Program Files\Kvintra\Kvintra.exe' &
 pid=$!
 window=$(wait_for_titled_window Kvintra) || fail "the installed program showed no window"
 sleep 0.5
+
+# While Kvintra runs: the installer and the uninstaller (run in place, _?=, so that its own
+# exit code is seen; by its short name, as _?= takes the rest of the command line unquoted)
+# refuse, and everything stays as it was.
+installed=$(stat -c %Y.%s "$dir/Kvintra.exe")
+sleep 1  # a rewritten file would have a later time
+status=0
+wine "$setup" /S || status=$?
+[ "$status" -ne 0 ] || fail "installing over the running program reported success"
+[ "$(stat -c %Y.%s "$dir/Kvintra.exe")" = "$installed" ] || fail "the running program was overwritten"
+status=0
+wine 'C:\Program Files\Kvintra\Avinstallera Kvintra.exe' /S '_?=C:\PROGRA~1\Kvintra' ||
+    status=$?
+[ "$status" -ne 0 ] || fail "uninstalling the running program reported success"
+[ -f "$dir/Kvintra.exe" ] || fail "the running program was removed"
+[ -f "$shortcut" ] || fail "the shortcut was removed while the program runs"
+[ "$(value DisplayName)" = Kvintra ] || fail "the uninstall key was removed while the program runs"
+
 close_with_alt_f4 "$window" "$pid" || fail "the installed program did not end cleanly"
 
 wine 'C:\Program Files\Kvintra\Avinstallera Kvintra.exe' /S
 wineserver -w
 [ ! -e "$dir" ] || fail "Program Files\\Kvintra is still there: $(ls "$dir")"
 [ ! -e "$shortcut" ] || fail "the shortcut is still there"
+[ -z "$(value DisplayName)" ] || fail "the uninstall key is still there"
+
+# Installed to another folder, the next install without /D goes there too: one copy.
+elsewhere="$drive/Apps/Kvintra"
+wine "$setup" /S '/D=C:\Apps\Kvintra'
+wineserver -w
+[ -f "$elsewhere/Kvintra.exe" ] || fail "/D did not install to C:\Apps\Kvintra"
+wine "$setup" /S
+wineserver -w
+[ ! -e "$dir" ] || fail "a second install made a second copy in Program Files"
+[[ "$(value InstallLocation)" == 'C:\Apps\Kvintra' ]] ||
+    fail "InstallLocation is '$(value InstallLocation)'"
+wine 'C:\Apps\Kvintra\Avinstallera Kvintra.exe' /S
+wineserver -w
+[ ! -e "$elsewhere" ] || fail "C:\Apps\Kvintra is still there"
 [ -z "$(value DisplayName)" ] || fail "the uninstall key is still there"
 echo "installer: ok"
