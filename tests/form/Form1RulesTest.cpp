@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "BehaviourSuite.h"
+#include "calc/RunCalculation.h"
 #include "form/Form1Layout.h"
 
 namespace kvintra::form {
@@ -30,20 +32,22 @@ FieldTexts DefaultTexts() {
 }
 
 TEST(Button1Click, DefaultCouponSetsSeventeenCaptionsInOutputOrder) {
+    // The calculation's texts (pinned in its own tests), each on its label.
     const ClickOutcome click = Button1Click(DefaultTexts(), ",");
     EXPECT_FALSE(click.message.has_value());
-    const std::vector<Caption> expected = {
-        {"LR14", "0"},       {"LR13", "0,01"}, {"LR12", "0,16"}, {"LR11", "0,95"},
-        {"LR10", "3,49"},    {"LR9", "8,73"},  {"LR8", "15,71"}, {"LR7", "20,95"},
-        {"LR6", "20,95"},    {"LR5", "15,71"}, {"LR4", "8,73"},  {"LR3", "3,49"},
-        {"LR2", "0,95"},     {"LR1", "0,16"},  {"LR0", "0,01"},  {"Label20", "100"},
-        {"LMv", "Mv = 6,5"},
-    };
+    const auto shown = std::get<ResultTexts>(RunCalculation(DefaultTexts(), ","));
+    std::vector<Caption> expected;
+    for (std::size_t correct = kOutcomeCount; correct-- > 0;) {
+        expected.push_back({ResultLabelName(correct), shown[RowText(correct)]});
+    }
+    expected.push_back({"Label20", shown[kSumText]});
+    expected.push_back({"LMv", shown[kMeanText]});
     EXPECT_EQ(click.captions, expected);
+    EXPECT_EQ(click.captions[7], (Caption{"LR7", "20,95"}));
 }
 
 TEST(Button1Click, BadInputGivesTheMessageAndNoCaptions) {
-    for (const char* bad : {"abc", "101", "-1", "", "50 "}) {
+    for (const std::string& bad : behaviour::BadInputs()) {
         FieldTexts texts = DefaultTexts();
         texts[6] = bad;
         const ClickOutcome click = Button1Click(texts, ",");
