@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "ExactDistribution.h"
 #include "calc/ComputeDistribution.h"
@@ -66,9 +70,63 @@ TEST(FormatFigure, WritesPlainDecimalsWithTheGivenSeparator) {
         {0.1 + 0.2, ",", "0,3"},
         {1.0 / 3.0, ",", "0,333333333333333"},
         {2.5, "\u066B", "2\u066B5"},
+        // Rounding at the fifteenth digit: up, down, and an exact half to the even side.
+        {0.1234567890123456, ",", "0,123456789012346"},
+        {999999999999999.9, ",", "1000000000000000"},
+        {1125899906842624.5, ",", "1125899906842620"},  // 2^50 + 1/2: …24|5 → …2
     };
     for (const Case& c : cases) EXPECT_EQ(FormatFigure(c.x, c.separator), c.expected) << c.x;
+    // The smallest double, written out in full.
+    EXPECT_EQ(FormatFigure(4.9406564584124654e-324, ","),
+              "0," + std::string(323, '0') + "494065645841247");
 }
+
+#if defined(__cpp_lib_to_chars) && !defined(_LIBCPP_VERSION)
+// Against the standard library's exact conversion where it has one (libstdc++): the same
+// digits for every shown value and for doubles of every size.
+TEST(FormatFigure, AgreesWithTheStandardLibrarysExactConversion) {
+    std::mt19937_64 random(2026);
+    std::vector<double> values;
+    for (int hundredths = 0; hundredths <= 20000; ++hundredths)
+        values.push_back(hundredths / 100.0);
+    for (int i = 0; i < 200000; ++i) {
+        const double x = std::bit_cast<double>(random());
+        if (std::isfinite(x)) values.push_back(x);
+    }
+    for (const double x : values) {
+        char buffer[64];
+        const auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
+        ASSERT_EQ(ec, std::errc{});
+        // The digits and the exponent of the fifteen-digit rounding, as FormatFigure writes them.
+        const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+        const std::size_t mark = text.find('e');
+        std::string digits;
+        for (const char c : text.substr(0, mark)) {
+            if (c >= '0' && c <= '9') digits += c;
+        }
+        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        const int exponent = std::stoi(std::string(text.substr(mark + 1)));
+        std::string expected;
+        if (digits.empty()) {
+            expected = "0";
+        } else {
+            const int point = exponent + 1;
+            const int count = static_cast<int>(digits.size());
+            if (point <= 0) {
+                expected = "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+            } else if (point >= count) {
+                expected = digits + std::string(static_cast<std::size_t>(point - count), '0');
+            } else {
+                expected = digits.substr(0, static_cast<std::size_t>(point)) + "." +
+                           digits.substr(static_cast<std::size_t>(point));
+            }
+            if (text[0] == '-') expected = "-" + expected;
+        }
+        ASSERT_EQ(FormatFigure(x, "."), expected) << std::hexfloat << x;
+    }
+}
+#endif
 
 TEST(ComputeFigures, ShownValuesRoundTheExactProbabilities) {
     // Against the exact integer reference: the shown hundredths of a percent are the exact
