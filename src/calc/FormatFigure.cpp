@@ -1,10 +1,11 @@
 #include "calc/FormatFigure.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "calc/BitsOf.h"
 
 namespace kvintra {
 namespace {
@@ -58,7 +59,7 @@ private:
 };
 
 Exact ExactDigits(double x) {
-    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto bits = BitsOf(x);
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);  // the sign is not looked at
     std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
     int exponent = 0;
@@ -115,7 +116,7 @@ Exact Rounded(Exact exact, int significant) {
 }  // namespace
 
 std::string FormatFigure(double x, std::string_view decimalSeparator) {
-    const bool negative = (std::bit_cast<std::uint64_t>(x) >> 63) != 0;
+    const bool negative = (BitsOf(x) >> 63) != 0;
     const Exact r = Rounded(ExactDigits(x), kSignificantDigits);
     if (r.digits.empty()) return "0";  // no sign for zero
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
 #include "ExactDistribution.h"
 #include "PinnedResults.h"
+#include "calc/BitsOf.h"
 #include "calc/ComputeDistribution.h"
 #include "calc/RunCalculation.h"
 
@@ -43,7 +43,7 @@ TEST_P(PinnedCoupons, HaveTheirPinnedDistributionBits) {
     if (!pinned.bits) GTEST_SKIP() << "texts only";
     const Distribution d = ComputeDistribution(test::AsPercentages(pinned.percentages));
     for (std::size_t j = 0; j < kOutcomeCount; ++j) {
-        EXPECT_EQ(Hex(std::bit_cast<std::uint64_t>(d[j])), Hex((*pinned.bits)[j]))
+        EXPECT_EQ(Hex(BitsOf(d[j])), Hex((*pinned.bits)[j]))
             << j << " correct in " << pinned.name;
     }
 }
