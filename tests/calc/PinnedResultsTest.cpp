@@ -43,8 +43,7 @@ TEST_P(PinnedCoupons, HaveTheirPinnedDistributionBits) {
     if (!pinned.bits) GTEST_SKIP() << "texts only";
     const Distribution d = ComputeDistribution(test::AsPercentages(pinned.percentages));
     for (std::size_t j = 0; j < kOutcomeCount; ++j) {
-        EXPECT_EQ(Hex(BitsOf(d[j])), Hex((*pinned.bits)[j]))
-            << j << " correct in " << pinned.name;
+        EXPECT_EQ(Hex(BitsOf(d[j])), Hex((*pinned.bits)[j])) << j << " correct in " << pinned.name;
     }
 }
 
