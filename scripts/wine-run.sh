@@ -8,8 +8,9 @@
 #                Windows' display settings; default 96
 #     --command  run a Linux command (a test script) with WINEPREFIX set to the fresh
 #                prefix, instead of a Windows program
-# Programs that change nothing in the prefix (the console tests) may share one, made once
-# per test run: with KVINTRA_WINE_PREFIX=DIR set, a program runs in the prefix made by
+# A test run makes its prefix once (a fresh one takes seconds): with KVINTRA_WINE_PREFIX=DIR
+# set, a program that changes nothing in a prefix and needs no X server (a console test) runs
+# in the shared prefix of DIR, and any other in a copy of DIR's untouched one. DIR is made by
 #   wine-run.sh --make-prefix DIR       and removed by   wine-run.sh --remove-prefix DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -40,11 +41,12 @@ case ${1:-} in
     --make-prefix)
         rm -rf "$2"
         mkdir -p "$2"
-        WINEPREFIX=$2/prefix make_prefix 96
+        WINEPREFIX=$2/template make_prefix 96
+        cp -a "$2/template" "$2/shared"
         exit 0
         ;;
     --remove-prefix)
-        WINEPREFIX=$2/prefix wineserver -k 2>/dev/null || true
+        WINEPREFIX=$2/shared wineserver -k 2>/dev/null || true
         rm -rf "$2"
         exit 0
         ;;
@@ -65,9 +67,13 @@ if [ "$with_x" = 1 ] && [ "${KVINTRA_IN_XSESSION:-}" != 1 ]; then
     exec bash "$here/xsession.sh" bash "$0" --dpi "$dpi" "${extra[@]}" "$@"
 fi
 
-if [ -n "${KVINTRA_WINE_PREFIX:-}" ] && [ "$with_x" = 0 ] && [ "$dpi" = 96 ]; then
-    export WINEPREFIX=$KVINTRA_WINE_PREFIX/prefix
-    [ -d "$WINEPREFIX" ] || { echo "wine-run.sh: no prefix in $KVINTRA_WINE_PREFIX" >&2; exit 1; }
+shared=${KVINTRA_WINE_PREFIX:-}
+if [ -n "$shared" ] && [ ! -d "$shared/template" ]; then
+    echo "wine-run.sh: no prefix made in $shared" >&2
+    exit 1
+fi
+if [ -n "$shared" ] && [ "$with_x" = 0 ] && [ "$dpi" = 96 ] && [ "$command" = 0 ]; then
+    export WINEPREFIX=$shared/shared
 else
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/kvintra-wine.XXXXXX")
     export WINEPREFIX=$scratch/prefix
@@ -76,7 +82,16 @@ else
         rm -rf "$scratch"
     }
     trap cleanup EXIT
-    make_prefix "$dpi"
+    if [ -n "$shared" ]; then
+        cp -a "$shared/template" "$WINEPREFIX"
+        if [ "$dpi" != 96 ]; then
+            wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+                >/dev/null 2>&1
+            wineserver -w
+        fi
+    else
+        make_prefix "$dpi"
+    fi
 fi
 
 status=0

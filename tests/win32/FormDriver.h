@@ -27,7 +27,7 @@ public:
         GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator_, 16);
         ShowWindow(form_->Handle(), SW_SHOWNORMAL);
         SetForegroundWindow(form_->Handle());
-        Settle();
+        SettleFocus();
     }
     ~FormDriver() override {
         SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator_);  // as it was
@@ -39,13 +39,25 @@ public:
 
     // Lets the window handle everything waiting, a few times over.
     void Settle() {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5; ++i) {
             win32::PumpMessages(form_->Handle());
-            Sleep(2);
+            Sleep(5);
+        }
+    }
+
+    // Settles until a control of the window has the focus: under Wine the window is
+    // activated by the X server's window manager, in its own time.
+    void SettleFocus() {
+        for (int i = 0; i < 300; ++i) {
+            Settle();
+            HWND focus = GetFocus();
+            if (focus && IsChild(form_->Handle(), focus)) return;
+            Sleep(10);
         }
     }
 
     void Press(WPARAM key, form::Modifiers held = {}) {
+        SettleFocus();  // keys go to the control with the focus: there must be one
         HoldDown({{VK_SHIFT, held.shift}, {VK_CONTROL, held.control}, {VK_MENU, held.alt}});
         HWND target = GetFocus();
         const UINT down = held.alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
@@ -59,6 +71,7 @@ public:
 
     // Characters as the keyboard delivers them once translated.
     void Type(std::wstring_view text) {
+        SettleFocus();
         for (const wchar_t c : text) PostMessageW(GetFocus(), WM_CHAR, c, 1);
         Settle();
     }
@@ -67,6 +80,7 @@ public:
     static std::string Text(HWND window) { return win32::Narrow(WideText(window)); }
 
     std::string FocusName() override {
+        SettleFocus();
         HWND focus = GetFocus();
         for (const form::Control& c : form::Controls()) {
             if (Control(c.name) == focus) return c.name;
@@ -159,7 +173,7 @@ private:
         if (closer.count() == 0) return;
         messages_ += closer.count();
         lastMessage_ = closer.text();
-        Settle();
+        SettleFocus();  // the window is active again once the box has gone
     }
 
     std::unique_ptr<win32::TForm1> form_;
