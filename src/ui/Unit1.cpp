@@ -264,8 +264,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const form::Key which = KeyOf(key);
-        return which != form::Key::Other && controller_.KeyDown(name, which, ModifiersOf(key));
+        return controller_.KeyDown(name, KeyOf(key), ModifiersOf(key));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -429,10 +429,7 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM w, LPARA
         }
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN: {  // with Alt held
-            const form::Key key = KeyOf(w);
-            if (key != form::Key::Other && self->controller_.KeyDown(name, key, HeldModifiers())) {
-                return 0;
-            }
+            if (self->controller_.KeyDown(name, KeyOf(w), HeldModifiers())) return 0;
             break;
         }
         case WM_CHAR:
