@@ -39,9 +39,9 @@ public:
 
     // Lets the window handle everything waiting, a few times over.
     void Settle() {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5; ++i) {
             win32::PumpMessages(form_->Handle());
-            Sleep(2);
+            Sleep(5);
         }
     }
 
