@@ -115,12 +115,14 @@ public:
         const bool field = form::FieldRow(control).has_value();
         const LPARAM at =
             MAKELPARAM(field ? client.right - 4 : client.right / 2, client.bottom / 2);
+        SettleFocus();
         Closing([&] {
+            // Sent, not posted: nothing (a late activation from the window manager) comes
+            // between the press and the release.
             HoldDown({{VK_LBUTTON, true}});
-            PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
-            Settle();
+            SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
             HoldDown({{VK_LBUTTON, false}});
-            PostMessageW(target, WM_LBUTTONUP, 0, at);
+            SendMessageW(target, WM_LBUTTONUP, 0, at);
             Settle();
         });
     }
