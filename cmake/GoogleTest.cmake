@@ -13,6 +13,10 @@ if(CMAKE_CROSSCOMPILING AND (WIN32 OR EMSCRIPTEN))
     endif()
     # Its CMake project defines GTest::gtest and GTest::gtest_main.
     add_subdirectory(${googletest_source} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    # Unoptimised: the framework's speed does not matter, and at the build type's -O3 its one
+    # large file was the longest step of the whole cross build.
+    target_compile_options(gtest PRIVATE -O0)
+    target_compile_options(gtest_main PRIVATE -O0)
 else()
     find_package(GTest REQUIRED)
 endif()

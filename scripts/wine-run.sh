@@ -64,7 +64,9 @@ done
 if [ "$with_x" = 1 ] && [ "${KVINTRA_IN_XSESSION:-}" != 1 ]; then
     extra=()
     [ "$command" = 1 ] && extra=(--command)
-    exec bash "$here/xsession.sh" bash "$0" --dpi "$dpi" "${extra[@]}" "$@"
+    # --x again: inside the session it still decides the prefix (a window's program must
+    # not share the console tests' prefix, whose one wineserver would span X servers).
+    exec bash "$here/xsession.sh" bash "$0" --x --dpi "$dpi" "${extra[@]}" "$@"
 fi
 
 shared=${KVINTRA_WINE_PREFIX:-}

@@ -46,13 +46,14 @@ public:
     }
 
     // Settles until a control of the window has the focus: under Wine the window is
-    // activated by the X server's window manager, in its own time.
+    // activated by the X server's window manager, in its own time. A window that has the
+    // focus once what is waiting is handled does not wait.
     void SettleFocus() {
         for (int i = 0; i < 300; ++i) {
-            Settle();
+            win32::PumpMessages(form_->Handle());
             HWND focus = GetFocus();
             if (focus && IsChild(form_->Handle(), focus)) return;
-            Sleep(10);
+            Settle();
         }
     }
 
