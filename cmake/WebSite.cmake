@@ -1,0 +1,54 @@
+# Makes the static site from the built module and the page's files (cmake -P; the variables
+# come from src/web/CMakeLists.txt): the page, its script and style, the module, the
+# window's two faces as WOFF2 with their licence, the icons, the web app manifest, the
+# service worker that keeps every file for offline use, and the zip of it all.
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE}/fonts)
+foreach(page index.html kvintra.js style.css)
+    file(COPY ${PAGES_DIR}/${page} DESTINATION ${SITE})
+endforeach()
+get_filename_component(core_dir ${CORE_JS} DIRECTORY)
+get_filename_component(core_name ${CORE_JS} NAME_WE)
+file(COPY ${core_dir}/${core_name}.js ${core_dir}/${core_name}.wasm DESTINATION ${SITE})
+
+# Wine's metric-compatible Tahoma and MS Sans Serif (Debian's fonts-wine, LGPL-2.1+).
+foreach(face tahoma ms_sans_serif)
+    file(COPY /usr/share/wine/fonts/${face}.ttf DESTINATION ${SITE}/fonts)
+    execute_process(COMMAND ${WOFF2_COMPRESS} ${SITE}/fonts/${face}.ttf
+                    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE ${SITE}/fonts/${face}.ttf)
+endforeach()
+file(READ /usr/share/common-licenses/LGPL-2.1 lgpl)
+file(WRITE ${SITE}/fonts/LICENSE.txt
+     "tahoma.woff2 and ms_sans_serif.woff2 are Wine's Tahoma and MS Sans Serif, from Debian's\n"
+     "fonts-wine package, converted to WOFF2. Copyright (c) the Wine project authors\n"
+     "(https://www.winehq.org). They are free software under the GNU Lesser General Public\n"
+     "License, version 2.1 or (at your option) any later version:\n\n${lgpl}")
+
+foreach(size 192 512)
+    execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} ${ICON}
+                            -o ${SITE}/icon-${size}.png COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+configure_file(${PAGES_DIR}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
+
+# The service worker keeps every file under a name made from their contents, so that a new
+# build replaces the old files at once and an unchanged one keeps them.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(SORT files)
+set(contents "")
+set(SITE_FILES "")
+foreach(name IN LISTS files)
+    file(SHA256 ${SITE}/${name} hash)
+    string(APPEND contents "${name} ${hash}\n")
+    if(NOT name STREQUAL "fonts/LICENSE.txt")
+        string(APPEND SITE_FILES "    './${name}',\n")
+    endif()
+endforeach()
+string(SHA256 SITE_HASH "${contents}")
+string(SUBSTRING ${SITE_HASH} 0 16 SITE_HASH)
+configure_file(${PAGES_DIR}/sw.js.in ${SITE}/sw.js @ONLY)
+
+file(REMOVE ${ZIP})
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip ${files}
+                WORKING_DIRECTORY ${SITE} COMMAND_ERROR_IS_FATAL ANY)

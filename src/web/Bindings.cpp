@@ -1,0 +1,63 @@
+// What the page's script may call: make the window, and hand it the DOM's events as the
+// controller's calls. The names of keys and of focus causes are the DOM's.
+
+#include <emscripten/bind.h>
+
+#include <string>
+
+#include "web/Unit1.h"
+
+namespace kvintra::web {
+namespace {
+
+// `key` is KeyboardEvent.key; true when the page must prevent the key's default action.
+bool KeyDown(TForm1& form, const std::string& control, const std::string& key, bool shift,
+             bool ctrl, bool alt) {
+    const form::Key pressed = key == "Enter" ? form::Key::Enter
+                              : key == "Tab" ? form::Key::Tab
+                                             : form::Key::Other;
+    const bool consumed = form.Controller().KeyDown(control, pressed, {shift, ctrl, alt});
+    // Enter's default is a click on a button: only the controller decides about that.
+    return consumed || pressed == form::Key::Enter;
+}
+
+// `cause`: "pointer" (a press on the control), "window" (the page became active again),
+// anything else the keyboard or the program.
+void FocusArrived(TForm1& form, const std::string& control, const std::string& cause) {
+    form.Controller().FocusArrived(control, cause == "pointer"  ? form::FocusCause::Pointer
+                                            : cause == "window" ? form::FocusCause::Window
+                                                                : form::FocusCause::Keyboard);
+}
+
+void Click(TForm1& form) {
+    form.Controller().Button1Click();
+}
+
+void SeparatorChanged(TForm1& form, const std::string& separator) {
+    form.Controller().DecimalSeparatorChanged(separator);
+}
+
+void FieldEdited(TForm1& form, const std::string& field) {
+    form.FieldEdited(field);
+}
+
+std::string DecimalSeparator(TForm1& form) {
+    return form.Controller().DecimalSeparator();
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(kvintra) {
+    emscripten::class_<TForm1>("TForm1")
+        .constructor<emscripten::val, std::string>()
+        .function("keyDown", &KeyDown)
+        .function("focusArrived", &FocusArrived)
+        .function("click", &Click)
+        .function("separatorChanged", &SeparatorChanged)
+        .function("decimalSeparator", &DecimalSeparator)
+        .function("fitLabelsToText", &TForm1::FitLabelsToText)
+        .function("fieldEdited", &FieldEdited)
+        .function("messageClosed", &TForm1::MessageClosed);
+}
+
+}  // namespace kvintra::web

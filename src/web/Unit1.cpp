@@ -1,0 +1,252 @@
+#include "web/Unit1.h"
+
+#include <string>
+#include <utility>
+
+#include "form/Form1Layout.h"
+#include "form/Form1NarrowLayout.h"
+
+namespace kvintra::web {
+namespace {
+
+using emscripten::val;
+
+std::string Pixels(int value) {
+    return std::to_string(value) + "px";
+}
+
+std::string Colour(form::Rgb rgb) {
+    return "rgb(" + std::to_string(rgb.red) + ", " + std::to_string(rgb.green) + ", " +
+           std::to_string(rgb.blue) + ")";
+}
+
+std::string Face(form::Font font) {
+    return '"' + std::string(font.face) + "\", sans-serif";
+}
+
+void SetProperty(val& element, const char* name, const std::string& value) {
+    element["style"].call<void>("setProperty", std::string(name), value);
+}
+
+const char* TagOf(form::Kind kind) {
+    switch (kind) {
+        case form::Kind::Edit:
+            return "input";
+        case form::Kind::Button:
+            return "button";
+        case form::Kind::Label:
+            return "span";
+        case form::Kind::Memo:
+        case form::Kind::Shape:
+            break;
+    }
+    return "div";
+}
+
+const char* ClassOf(const form::Control& design) {
+    switch (design.kind) {
+        case form::Kind::Edit:
+            return "edit";
+        case form::Kind::Button:
+            return "button";
+        case form::Kind::Memo:
+            return "memo";
+        case form::Kind::Shape:
+            return "shape";
+        case form::Kind::Label:
+            break;
+    }
+    if (design.credit) return "label credit";
+    return design.align == form::Align::Right ? "label right" : "label";
+}
+
+}  // namespace
+
+TForm1::TForm1(val host, std::string decimalSeparator)
+    : document_(val::global("document")),
+      form_(document_.call<val>("createElement", std::string("div"))),
+      message_(val::null()),
+      controller_(*this, std::move(decimalSeparator)) {
+    form_.set("id", std::string(form::kFormName));
+    SetProperty(form_, "--width", Pixels(form::kClientWidth));
+    SetProperty(form_, "--height", Pixels(form::kClientHeight));
+    SetProperty(form_, "--cream", Colour(form::kCream));
+    SetProperty(form_, "--ink", Colour(form::kBlack));
+    SetProperty(form_, "--face", Face(form::kWindowFont));
+    SetProperty(form_, "--credit-face", Face(form::kCreditFont));
+    SetProperty(form_, "--text-size", Pixels(form::kWindowFont.pixelHeight));
+    SetProperty(form_, "--line", Pixels(form::kTextHeight));
+    BuildControls();
+    BuildMessage();
+    host.call<void>("appendChild", form_);
+    document_.set("title", std::string(form::kTitle));
+    controller_.Start();
+}
+
+// Every control from the description, in its order (which is the tab order's too). Its
+// designed place goes into custom properties for the wide layout's style sheet, and its
+// cell of the narrow arrangement into others for the narrow one.
+void TForm1::BuildControls() {
+    for (const form::Control& design : form::Controls()) {
+        val element = document_.call<val>("createElement", std::string(TagOf(design.kind)));
+        element.set("id", design.name);
+        element.set("className", std::string(ClassOf(design)));
+        SetProperty(element, "--left", Pixels(design.rect.left));
+        SetProperty(element, "--top", Pixels(design.rect.top));
+        SetProperty(element, "--width", Pixels(design.rect.width));
+        SetProperty(element, "--height", Pixels(design.rect.height));
+        if (const auto cell = form::NarrowCellOf(design)) {
+            SetProperty(element, "--row", std::to_string(cell->row));
+            SetProperty(element, "--column", std::to_string(cell->column));
+            SetProperty(element, "--span", std::to_string(cell->span));
+        }
+        switch (design.kind) {
+            case form::Kind::Edit: {
+                const bool last = form::FieldRow(design.name) == form::kMatches - 1;
+                element.set("type", std::string("text"));
+                element.set("value", design.text);
+                // A keyboard for whole numbers, while the field still takes any text.
+                element.call<void>("setAttribute", std::string("inputmode"),
+                                   std::string("numeric"));
+                element.call<void>("setAttribute", std::string("enterkeyhint"),
+                                   std::string(last ? "go" : "next"));
+                element.call<void>("setAttribute", std::string("autocomplete"), std::string("off"));
+                element.call<void>("setAttribute", std::string("spellcheck"), std::string("false"));
+                break;
+            }
+            case form::Kind::Button:
+                element.set("type", std::string("button"));
+                element.set("textContent", design.text);
+                break;
+            case form::Kind::Memo:
+                // Read-only and scrollable, reached by Tab: a labelled region of lines.
+                element.call<void>("setAttribute", std::string("role"), std::string("region"));
+                element.set("tabIndex", 0);
+                for (const std::string_view line : form::HelpTextLines()) {
+                    val row = document_.call<val>("createElement", std::string("div"));
+                    row.set("textContent", std::string(line));
+                    element.call<void>("appendChild", row);
+                }
+                break;
+            case form::Kind::Shape:
+                element.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+                break;
+            case form::Kind::Label:
+                element.set("textContent", design.text);
+                break;
+        }
+        if (!design.accessibleName.empty()) {
+            element.call<void>("setAttribute", std::string("aria-label"), design.accessibleName);
+            if (design.kind == form::Kind::Label) {
+                // A figure with its name (the narrow layout shows the name beside it).
+                element.call<void>("setAttribute", std::string("role"), std::string("status"));
+                element.call<void>("setAttribute", std::string("aria-live"), std::string("off"));
+                element.call<void>("setAttribute", std::string("data-name"), design.accessibleName);
+                const auto cell = form::NarrowCellOf(design);
+                if (cell && cell->span == 2) {  // a row of its own: it shows its name
+                    element["classList"].call<void>("add", std::string("with-name"));
+                }
+            }
+        }
+        form_.call<void>("appendChild", element);
+    }
+    // Tells a screen reader, once per calculation, that the results changed.
+    val announcement = document_.call<val>("createElement", std::string("div"));
+    announcement.set("id", std::string("Announcement"));
+    announcement.set("className", std::string("announcement"));
+    announcement.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
+    form_.call<void>("appendChild", announcement);
+}
+
+// The message: a modal dialog with the title, the text and one OK button.
+void TForm1::BuildMessage() {
+    message_ = document_.call<val>("createElement", std::string("dialog"));
+    message_.set("id", std::string("Message"));
+    message_.call<void>("setAttribute", std::string("aria-labelledby"),
+                        std::string("MessageTitle"));
+    message_.call<void>("setAttribute", std::string("aria-describedby"),
+                        std::string("MessageText"));
+    val title = document_.call<val>("createElement", std::string("h2"));
+    title.set("id", std::string("MessageTitle"));
+    val text = document_.call<val>("createElement", std::string("p"));
+    text.set("id", std::string("MessageText"));
+    val ok = document_.call<val>("createElement", std::string("button"));
+    ok.set("id", std::string("MessageOK"));
+    ok.set("type", std::string("button"));
+    ok.set("textContent", std::string("OK"));
+    ok.set("autofocus", true);
+    message_.call<void>("appendChild", title);
+    message_.call<void>("appendChild", text);
+    message_.call<void>("appendChild", ok);
+    form_.call<void>("appendChild", message_);
+}
+
+val TForm1::Element(std::string_view name) const {
+    return document_.call<val>("getElementById", std::string(name));
+}
+
+void TForm1::FitLabelsToText() {
+    for (const form::Control& design : form::Controls()) {
+        if (!design.growsToText) continue;
+        val element = Element(design.name);
+        const form::Rect place = form::GrownToText(design, element["scrollWidth"].as<int>());
+        SetProperty(element, "--left", Pixels(place.left));
+        SetProperty(element, "--width", Pixels(place.width));
+    }
+}
+
+void TForm1::FieldEdited(std::string_view field) {
+    std::string ends;
+    for (const char16_t end : form::kFieldTextEnds) ends += static_cast<char>(end);  // ASCII
+    val element = Element(field);
+    const std::string text = element["value"].as<std::string>();
+    const std::size_t end = text.find_first_of(ends);
+    if (end != std::string::npos) element.set("value", text.substr(0, end));
+}
+
+void TForm1::MessageClosed() {
+    if (pendingFocus_.empty()) return;
+    Element(pendingFocus_).call<void>("focus");
+    pendingFocus_.clear();
+}
+
+std::string TForm1::FieldText(std::size_t row) const {
+    return Element(form::EditName(row))["value"].as<std::string>();
+}
+
+void TForm1::SetCaption(std::string_view label, std::string_view text) {
+    Element(label).set("textContent", std::string(text));
+    if (label == form::kMeanLabelName) {  // the last caption of a calculation
+        const form::Control& mean = form::ControlNamed(form::kMeanLabelName);
+        Element("Announcement").set("textContent", mean.accessibleName + ": " + std::string(text));
+    }
+}
+
+// The dialog is modal but does not block: the page goes on, and the focus the controller
+// gives next waits until the dialog is closed.
+void TForm1::ShowMessage(std::string_view title, std::string_view text) {
+    Element("MessageTitle").set("textContent", std::string(title));
+    Element("MessageText").set("textContent", std::string(text));
+    message_.call<void>("showModal");
+}
+
+void TForm1::Focus(std::string_view control) {
+    if (message_["open"].as<bool>()) {
+        pendingFocus_ = std::string(control);
+        return;
+    }
+    Element(control).call<void>("focus");
+}
+
+// From the end back to the start, so that a field too narrow for its text shows its start.
+void TForm1::SelectAll(std::string_view field) {
+    val element = Element(field);
+    const int length = element["value"]["length"].as<int>();
+    element.call<void>("setSelectionRange", 0, length, std::string("backward"));
+}
+
+void TForm1::ShowFocusCue() {
+    form_["classList"].call<void>("add", std::string("focus-cue"));
+}
+
+}  // namespace kvintra::web

@@ -1,0 +1,153 @@
+#pragma once
+// The shared behaviour table's driver for the page in a real, headless Chromium: each step
+// and each look goes as one line to driver.py, which holds the browser and acts with real
+// key and pointer events through chromedriver, and comes back as one line. A new driver
+// loads the page afresh. The test program owns one browser for all its cases.
+
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BehaviourSuite.h"
+
+namespace kvintra::test {
+
+// driver.py running, with a pipe each way.
+class Browser {
+public:
+    Browser(const std::string& script, const std::string& site, const std::string& language) {
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("pipe");
+        child_ = fork();
+        if (child_ < 0) throw std::runtime_error("fork");
+        if (child_ == 0) {
+            dup2(toChild[0], STDIN_FILENO);
+            dup2(fromChild[1], STDOUT_FILENO);
+            close(toChild[1]);
+            close(fromChild[0]);
+            execl("/usr/bin/python3", "python3", script.c_str(), site.c_str(), language.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        in_ = fdopen(toChild[1], "w");
+        out_ = fdopen(fromChild[0], "r");
+    }
+    ~Browser() {
+        std::fclose(in_);  // driver.py ends at the end of its input
+        std::fclose(out_);
+        waitpid(child_, nullptr, 0);
+    }
+    Browser(const Browser&) = delete;
+    Browser& operator=(const Browser&) = delete;
+
+    // One command and its answer; an answer starting "ERROR" is thrown.
+    std::string Ask(const std::vector<std::string>& words) {
+        std::string line;
+        for (const std::string& word : words) line += (line.empty() ? "" : "\t") + Escaped(word);
+        line += '\n';
+        std::fputs(line.c_str(), in_);
+        std::fflush(in_);
+        std::string answer;
+        for (int c; (c = std::fgetc(out_)) != EOF && c != '\n';) answer += static_cast<char>(c);
+        answer = Unescaped(answer);
+        if (answer.rfind("ERROR", 0) == 0) throw std::runtime_error(words[0] + ": " + answer);
+        return answer;
+    }
+
+private:
+    static std::string Escaped(std::string_view text) {
+        std::string out;
+        for (const char c : text) {
+            switch (c) {
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                default:
+                    out += c;
+            }
+        }
+        return out;
+    }
+    static std::string Unescaped(std::string_view text) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\\' || i + 1 == text.size()) {
+                out += text[i];
+                continue;
+            }
+            const char next = text[++i];
+            out += next == 'n' ? '\n' : next == 't' ? '\t' : next == 'r' ? '\r' : next;
+        }
+        return out;
+    }
+
+    pid_t child_ = -1;
+    std::FILE* in_ = nullptr;
+    std::FILE* out_ = nullptr;
+};
+
+class BrowserDriver final : public behaviour::Driver {
+public:
+    BrowserDriver(Browser& browser, std::string separator)
+        : browser_(browser), separator_(std::move(separator)) {
+        browser_.Ask({"new"});
+    }
+
+    void Enter(form::Modifiers held) override { Keys("enter", held); }
+    void Tab(form::Modifiers held) override { Keys("tab", held); }
+    void Type(std::string_view text) override { browser_.Ask({"type", std::string(text)}); }
+    void Paste(std::string_view field, std::string_view text) override {
+        browser_.Ask({"paste", std::string(field), std::string(text)});
+    }
+    void Click(std::string_view control) override { browser_.Ask({"click", std::string(control)}); }
+    void FocusOn(std::string_view control) override {
+        browser_.Ask({"focus", std::string(control)});
+    }
+    // The user's languages change to one with this separator, which the next click must use.
+    void ChangeSeparator(std::string_view separator) override {
+        browser_.Ask({"separator", std::string(separator)});
+        separator_ = separator;
+    }
+    void PressOtherKeys() override { browser_.Ask({"otherkeys"}); }
+
+    std::string FocusName() override { return browser_.Ask({"focused"}); }
+    std::string Text(std::string_view control) override {
+        return browser_.Ask({"text", std::string(control)});
+    }
+    std::string SelectedText(std::string_view field) override {
+        return browser_.Ask({"selected", std::string(field)});
+    }
+    int MessagesShown() override { return std::stoi(browser_.Ask({"messages"})); }
+    std::string LastMessage() override { return browser_.Ask({"lastmessage"}); }
+    bool FocusCueShown() override { return browser_.Ask({"cue"}) == "1"; }
+    // What the user chose, not what the page says: a page that missed the change shows
+    // figures with the old separator, and the table check fails.
+    std::string DecimalSeparator() override { return separator_; }
+
+private:
+    void Keys(const char* key, form::Modifiers held) {
+        browser_.Ask({key, held.shift ? "1" : "0", held.control ? "1" : "0", held.alt ? "1" : "0"});
+    }
+
+    Browser& browser_;
+    std::string separator_;
+};
+
+}  // namespace kvintra::test

@@ -1,0 +1,223 @@
+"""Kvintra's page in headless Chromium, as its users meet it: a coupon typed with real keys
+in Swedish and in English, the figures compared with the calculation's; the message for a
+bad value; every control's box at 1× against the window's description; the phone layout;
+a reload without a network after one visit; the names a screen reader reads.
+   page_test.py SITE EXPECTED_FIGURES LAYOUT_JSON   (the last two: programs, run by Node)"""
+
+import json
+import os
+import subprocess
+import sys
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import browser  # noqa: E402
+
+SITE, EXPECTED_FIGURES, LAYOUT_JSON = sys.argv[1:4]
+COUPON = ['55', '60', '45', '70', '30', '50', '65', '40', '35', '80', '20', '50', '75', '0']
+OUTPUTS = [f'LR{j}' for j in range(14, -1, -1)] + ['Label20', 'LMv']
+
+
+def node(program, *args):
+    return subprocess.run(['node', program, *args], check=True, capture_output=True,
+                          text=True).stdout
+
+
+def expected_figures(separator, coupon):
+    return node(EXPECTED_FIGURES, separator, *coupon).splitlines()
+
+
+LAYOUT = json.loads(node(LAYOUT_JSON))
+
+
+def shown(driver, names=OUTPUTS):
+    return driver.execute_script(
+        "return arguments[0].map((n) => document.getElementById(n).textContent)", names)
+
+
+def message_state(driver):
+    return driver.execute_script(
+        "const m = document.getElementById('Message');"
+        "return {open: m.open, title: m.querySelector('h2').textContent,"
+        " text: m.querySelector('p').textContent, focus: document.activeElement.id,"
+        " dialogs: document.querySelectorAll('dialog[open]').length}")
+
+
+class EndToEnd(unittest.TestCase):
+    def run_coupon(self, language, separator):
+        with browser.serve(SITE) as url, browser.chromium(language) as driver:
+            browser.open_page(driver, url)
+            keys = ActionChains(driver)
+            for value in COUPON:  # each field's text is selected when Enter reaches it
+                keys.send_keys(value).send_keys(Keys.ENTER)
+            keys.send_keys(Keys.ENTER).perform()  # on the button: calculates
+            browser.wait_for(driver, "return document.getElementById('LMv').textContent !== ''")
+            self.assertEqual(shown(driver), expected_figures(separator, COUPON))
+            self.assertEqual(driver.execute_script("return document.activeElement.id"), 'Button1')
+            before = shown(driver)
+
+            # A bad value: one message, closed by Enter, Space or Escape; nothing else changes.
+            field = driver.find_element('id', 'Edit7')
+            ActionChains(driver).click(field).key_down(Keys.CONTROL).send_keys('a') \
+                .key_up(Keys.CONTROL).send_keys('abc').perform()
+            for closing_key in (Keys.ENTER, Keys.SPACE, Keys.ESCAPE):
+                driver.find_element('id', 'Button1').click()
+                state = message_state(driver)
+                self.assertEqual((state['open'], state['dialogs']), (True, 1))
+                self.assertEqual((state['title'], state['text']), ('Kvintra', 'Felaktig inmatning'))
+                self.assertEqual(state['focus'], 'MessageOK')
+                ActionChains(driver).send_keys(closing_key).perform()
+                browser.wait_for(driver, "return !document.getElementById('Message').open")
+                self.assertEqual(driver.execute_script("return document.activeElement.id"),
+                                 'Button1', f'after {closing_key!r}')
+                self.assertEqual(shown(driver), before)
+            self.assertEqual(driver.execute_script(
+                "return document.getElementById('Edit7').value"), 'abc')
+
+    def test_swedish(self):
+        self.run_coupon('sv-SE', ',')
+
+    def test_english(self):
+        self.run_coupon('en-US', '.')
+
+
+class WideLayout(unittest.TestCase):
+    def test_every_box_is_the_designed_one_at_1x(self):
+        with browser.serve(SITE) as url, browser.chromium('sv-SE', 1000, 700) as driver:
+            browser.open_page(driver, url)
+            browser.wait_for(driver, "return document.fonts.status === 'loaded'")
+            boxes = driver.execute_script(
+                "const f = document.getElementById('Form1').getBoundingClientRect();"
+                "const out = {Form1: [f.width, f.height, devicePixelRatio]};"
+                "for (const e of document.querySelectorAll('#Form1 > [id]')) {"
+                "  const r = e.getBoundingClientRect();"
+                "  out[e.id] = [r.left - f.left, r.top - f.top, r.width, r.height]; }"
+                "return out;")
+            self.assertEqual(boxes['Form1'], [627, 414, 1])
+            for control in LAYOUT:
+                designed = [control['left'], control['top'], control['width'], control['height']]
+                box = boxes[control['name']]
+                if control['grows']:  # as designed, or wider to fit its text, in its row
+                    self.assertEqual(box[1::2], designed[1::2], control['name'])
+                    self.assertGreaterEqual(box[2], designed[2], control['name'])
+                else:
+                    self.assertEqual(box, designed, control['name'])
+            faces = driver.execute_script(
+                "return ['11px Tahoma', '11px \"MS Sans Serif\"'].map((f) => document.fonts.check(f))"
+                ".concat([getComputedStyle(document.getElementById('Label39')).fontFamily])")
+            self.assertEqual(faces, [True, True, '"MS Sans Serif", sans-serif'])
+
+
+class Phone(unittest.TestCase):
+    def test_one_column_without_sideways_scrolling(self):
+        with browser.serve(SITE) as url, \
+                browser.chromium('sv-SE', 390, 844, mobile=True) as driver:
+            browser.open_page(driver, url)
+            sizes = driver.execute_script(
+                "return [document.documentElement.scrollWidth, innerWidth, navigator.maxTouchPoints]")
+            self.assertLessEqual(sizes[0], sizes[1])
+            self.assertEqual(sizes[1], 390)
+            self.assertGreater(sizes[2], 0)
+            # A field still takes any text, and a tap on the button calculates.
+            field = driver.find_element('id', 'Edit2')
+            driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", field)
+            ActionChains(driver).click(field).key_down(Keys.CONTROL).send_keys('a') \
+                .key_up(Keys.CONTROL).send_keys('7x').perform()
+            self.assertEqual(field.get_attribute('value'), '7x')
+            ActionChains(driver).key_down(Keys.CONTROL).send_keys('a').key_up(Keys.CONTROL) \
+                .send_keys('70').perform()
+            button = driver.find_element('id', 'Button1')
+            driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", button)
+            ActionChains(driver).click(button).perform()
+            coupon = ['50', '70'] + ['50'] * 11 + ['0']
+            self.assertEqual(shown(driver), expected_figures(',', coupon))
+
+            # Every field, the button and every figure (now shown) can be seen and touched.
+            reachable = [c['name'] for c in LAYOUT if c['kind'] in ('edit', 'button')] + OUTPUTS
+            for name in reachable:
+                box = driver.execute_script(
+                    "const e = document.getElementById(arguments[0]);"
+                    "e.scrollIntoView({block: 'center'});"
+                    "const r = e.getBoundingClientRect();"
+                    "const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);"
+                    "return [r.left, r.right, r.width, r.height, hit === e || e.contains(hit),"
+                    " e.getAttribute('inputmode'), e.getAttribute('enterkeyhint')];", name)
+                self.assertGreaterEqual(box[0], 0, name)
+                self.assertLessEqual(box[1], 390, name)
+                self.assertTrue(box[4], f'{name} is covered or off screen')
+                if name.startswith('Edit') or name == 'Button1':
+                    self.assertGreaterEqual(min(box[2], box[3]), 44, name)
+                if name.startswith('Edit'):
+                    self.assertEqual(box[5], 'numeric', name)
+                    self.assertEqual(box[6], 'go' if name == 'Edit14' else 'next', name)
+
+class Offline(unittest.TestCase):
+    def test_after_one_visit_it_opens_and_calculates_without_a_network(self):
+        with browser.chromium('sv-SE') as driver:
+            with browser.serve(SITE) as url:
+                browser.open_page(driver, url)
+                browser.wait_for(driver, "return navigator.serviceWorker.controller !== null"
+                                 " || (navigator.serviceWorker.ready.then(() => location.reload()),"
+                                 " false)", 20)
+            # The server is gone, and the browser is told it has no network.
+            driver.execute_cdp_cmd('Network.enable', {})
+            driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+                'offline': True, 'latency': 0, 'downloadThroughput': -1,
+                'uploadThroughput': -1})
+            browser.open_page(driver, url)
+            driver.find_element('id', 'Button1').click()
+            self.assertEqual(shown(driver), expected_figures(',', ['50'] * 13 + ['0']))
+
+
+class Accessibility(unittest.TestCase):
+    def test_the_names_a_screen_reader_reads(self):
+        with browser.serve(SITE) as url, browser.chromium('sv-SE') as driver:
+            browser.open_page(driver, url)
+            driver.find_element('id', 'Button1').click()
+            browser.wait_for(driver, "return document.getElementById('Announcement')"
+                             ".textContent !== ''")
+            tree = driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+            by_id = {n['nodeId']: n for n in tree}
+
+            def value(n, key):
+                return n.get(key, {}).get('value')
+
+            def text_under(n):
+                texts = []
+                for child in n.get('childIds', []):
+                    c = by_id.get(child)
+                    if c:
+                        texts.append(value(c, 'name') if value(c, 'role') == 'StaticText'
+                                     else text_under(c))
+                return ''.join(t for t in texts if t)
+
+            named = {}
+            for n in tree:
+                if not n.get('ignored') and value(n, 'name'):
+                    named.setdefault(value(n, 'name'), []).append(n)
+            figures = dict(zip(OUTPUTS, shown(driver)))
+            for control in LAYOUT:
+                name = control['accessibleName']
+                if not name:
+                    continue
+                self.assertIn(name, named, f"{control['name']} has no node named {name!r}")
+                n = named[name][0]
+                role = value(n, 'role')
+                if control['kind'] == 'edit':
+                    self.assertEqual(role, 'textbox', name)
+                elif control['kind'] == 'memo':
+                    self.assertEqual(role, 'region', name)
+                else:  # a figure with its row's name
+                    self.assertEqual(text_under(n), figures[control['name']], name)
+            polite = [n for n in tree if any(p['name'] == 'live' and p['value']['value'] == 'polite'
+                                             for p in n.get('properties', []))
+                      and text_under(n)]
+            self.assertTrue(any(figures['LMv'] in text_under(n) for n in polite),
+                            'no polite live region tells of the new figures')
+
+
+if __name__ == '__main__':
+    unittest.main(argv=[sys.argv[0], '-v'])
