@@ -162,8 +162,10 @@ class Offline(unittest.TestCase):
                 browser.wait_for(driver, "return navigator.serviceWorker.controller !== null"
                                  " || (navigator.serviceWorker.ready.then(() => location.reload()),"
                                  " false)", 20)
-            # The server is gone, and the browser is told it has no network.
+            # The server is gone, the browser is told it has no network, and its own HTTP
+            # cache is off: only the service worker can answer.
             driver.execute_cdp_cmd('Network.enable', {})
+            driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
             driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
                 'offline': True, 'latency': 0, 'downloadThroughput': -1,
                 'uploadThroughput': -1})
