@@ -24,10 +24,11 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 @contextlib.contextmanager
-def serve(site):
-    """The folder on http://127.0.0.1:PORT/ for as long as the block runs; yields the URL."""
+def serve(site, port=0):
+    """The folder on http://127.0.0.1:PORT/ for as long as the block runs (any free port
+    unless given); yields the URL."""
     handler = functools.partial(_QuietHandler, directory=site)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', port), handler)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:

@@ -10,8 +10,12 @@ function decimalSeparator() {
   return parts.find((part) => part.type === 'decimal').value;
 }
 
-KvintraModule().then((module) => {
-  const form = new module.TForm1(document.getElementById('app'), decimalSeparator());
+// The module compiles off the main thread while the separator is read: the first use of
+// Intl takes tens of milliseconds.
+const loading = KvintraModule();
+const separator = decimalSeparator();
+loading.then((module) => {
+  const form = new module.TForm1(document.getElementById('app'), separator);
   const root = document.getElementById('Form1');
   const message = document.getElementById('Message');
   let pressed = null;  // the control a pointer went down on, until it has the focus

@@ -1,0 +1,48 @@
+"""Serves the built site, or saves screenshots of its two layouts from headless Chromium.
+   web-site.py serve SITE PORT
+   web-site.py screenshots SITE DESKTOP.png PHONE.png"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'tests', 'web'))
+import browser  # noqa: E402
+
+COUPON = ['55', '60', '45', '70', '30', '50', '65', '40', '35', '80', '20', '50', '75', '0']
+
+
+def calculated(driver):
+    driver.execute_script(
+        "arguments[0].forEach((v, i) => { document.getElementById('Edit' + (i + 1)).value = v; });"
+        "document.getElementById('Button1').click();", COUPON)
+
+
+def screenshots(site, desktop, phone):
+    with browser.serve(site) as url:
+        with browser.chromium('sv-SE', 900, 640) as driver:
+            browser.open_page(driver, url)
+            calculated(driver)
+            driver.find_element('id', 'Form1').screenshot(desktop)
+        with browser.chromium('sv-SE', 390, 844, mobile=True) as driver:
+            browser.open_page(driver, url)
+            calculated(driver)
+            driver.execute_script("scrollTo(0, document.getElementById('Button1').offsetTop - 300)")
+            driver.save_screenshot(phone)
+
+
+def serve(site, port):
+    with browser.serve(site, port) as url:
+        print(f'Kvintra is served on {url} (Ctrl+C ends)', flush=True)
+        try:
+            while True:
+                time.sleep(3600)
+        except KeyboardInterrupt:
+            pass
+
+
+if __name__ == '__main__':
+    if sys.argv[1] == 'serve':
+        serve(sys.argv[2], int(sys.argv[3]))
+    else:
+        screenshots(*sys.argv[2:5])
