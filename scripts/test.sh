@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds everything and runs every test: the normal build's tests,
-# the Windows build's tests under Wine, the calculation's and the window rules' tests built
-# for WebAssembly under Node, a bounded fuzzing run of the calculation, and the same tests
-# built with AddressSanitizer and UBSan.
+# the Windows build's tests under Wine, the browser build's tests (the calculation's and the
+# window rules' under Node, the page in headless Chromium), a bounded fuzzing run of the
+# calculation, and the same tests built with AddressSanitizer and UBSan.
 #   FUZZ_SECONDS=N changes the fuzzing time (default 60; 0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,11 +20,11 @@ bash scripts/build-windows.sh
 ctest --preset windows
 echo "== Windows build and tests took $((SECONDS - started)) s"
 
-echo "== WebAssembly build, tested under Node"
+echo "== Browser build, tested under Node and in headless Chromium"
 started=$SECONDS
 bash scripts/build-web.sh
 ctest --preset web
-echo "== WebAssembly build and tests took $((SECONDS - started)) s"
+echo "== Browser build and tests took $((SECONDS - started)) s"
 
 seconds=${FUZZ_SECONDS:-60}
 if [ "$seconds" -gt 0 ]; then
