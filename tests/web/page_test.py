@@ -1,7 +1,8 @@
 """Kvintra's page in headless Chromium, as its users meet it: a coupon typed with real keys
 in Swedish and in English, the figures compared with the calculation's; the message for a
 bad value; every control's box at 1× against the window's description; the phone layout;
-a reload without a network after one visit; the names a screen reader reads.
+a reload without a network after one visit; what the browser needs to offer installing it;
+the names a screen reader reads.
    page_test.py SITE EXPECTED_FIGURES LAYOUT_JSON   (the last two: programs, run by Node)"""
 
 import json
@@ -172,6 +173,27 @@ class Offline(unittest.TestCase):
             browser.open_page(driver, url)
             driver.find_element('id', 'Button1').click()
             self.assertEqual(shown(driver), expected_figures(',', ['50'] * 13 + ['0']))
+
+
+class Installable(unittest.TestCase):
+    def test_the_browser_offers_to_install_it(self):
+        with browser.serve(SITE) as url, browser.chromium('sv-SE') as driver:
+            browser.open_page(driver, url)
+            browser.wait_for(driver, "return navigator.serviceWorker.controller !== null"
+                             " || (navigator.serviceWorker.ready.then(() => location.reload()),"
+                             " false)", 20)
+            manifest = driver.execute_cdp_cmd('Page.getAppManifest', {})
+            self.assertEqual(manifest['errors'], [])
+            data = json.loads(manifest['data'])
+            self.assertEqual((data['name'], data['short_name']), ('Kvintra', 'Kvintra'))
+            self.assertEqual(driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}),
+                             {'installabilityErrors': []})
+            sizes = driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "Promise.all(['icon-192.png', 'icon-512.png'].map((src) => new Promise((ok) => {"
+                "  const image = new Image(); image.onload = () => ok(image.naturalWidth);"
+                "  image.onerror = () => ok(0); image.src = src; }))).then(done);")
+            self.assertEqual(sizes, [192, 512])
 
 
 class Accessibility(unittest.TestCase):
