@@ -8,6 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh g++-mingw-w64-x86-64 googletest wine wine64 nsis
+# The tests' Wine prefix is made meanwhile: it takes seconds, mostly waiting for Wine.
+mkdir -p build-windows
+bash scripts/wine-run.sh --make-prefix build-windows/wine-prefix >/dev/null 2>&1 &
+prefix=$!
 bash scripts/build.sh windows
 cmake --build build-windows --target windows_packages
+wait "$prefix" || echo "build-windows.sh: no Wine prefix made; the tests make it" >&2
 ls "$PWD"/build-windows/Kvintra-*-setup.exe "$PWD"/build-windows/Kvintra-*-win64.zip

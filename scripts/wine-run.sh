@@ -12,6 +12,7 @@
 # set, a program that changes nothing in a prefix and needs no X server (a console test) runs
 # in the shared prefix of DIR, and any other in a copy of DIR's untouched one. DIR is made by
 #   wine-run.sh --make-prefix DIR       and removed by   wine-run.sh --remove-prefix DIR
+# (a template already made in DIR is kept, and only the shared prefix made anew).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -39,9 +40,15 @@ make_prefix() {
 
 case ${1:-} in
     --make-prefix)
-        rm -rf "$2"
-        mkdir -p "$2"
-        WINEPREFIX=$2/template make_prefix 96
+        # The template is made once (build-windows.sh makes it while the build compiles);
+        # the shared prefix is a fresh copy of it for every test run.
+        if [ ! -f "$2/template/.complete" ]; then
+            rm -rf "$2"
+            mkdir -p "$2"
+            WINEPREFIX=$2/template make_prefix 96
+            touch "$2/template/.complete"
+        fi
+        rm -rf "$2/shared"
         cp -a "$2/template" "$2/shared"
         exit 0
         ;;
