@@ -42,14 +42,15 @@ case ${1:-} in
     --make-prefix)
         # The template is made once (build-windows.sh makes it while the build compiles);
         # the shared prefix is a fresh copy of it for every test run.
-        if [ ! -f "$2/template/.complete" ]; then
-            rm -rf "$2"
-            mkdir -p "$2"
-            WINEPREFIX=$2/template make_prefix 96
-            touch "$2/template/.complete"
+        dir=$(realpath -m "$2")  # Wine takes only an absolute prefix
+        if [ ! -f "$dir/template/.complete" ]; then
+            rm -rf "$dir"
+            mkdir -p "$dir"
+            WINEPREFIX=$dir/template make_prefix 96
+            touch "$dir/template/.complete"
         fi
-        rm -rf "$2/shared"
-        cp -a "$2/template" "$2/shared"
+        rm -rf "$dir/shared"
+        cp -a "$dir/template" "$dir/shared"
         exit 0
         ;;
     --remove-prefix)
