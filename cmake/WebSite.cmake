@@ -4,9 +4,7 @@
 # service worker that keeps every file for offline use, and the zip of it all.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts)
-foreach(page index.html kvintra.js style.css)
-    file(COPY ${PAGES_DIR}/${page} DESTINATION ${SITE})
-endforeach()
+file(COPY ${PAGES} DESTINATION ${SITE})
 get_filename_component(core_dir ${CORE_JS} DIRECTORY)
 get_filename_component(core_name ${CORE_JS} NAME_WE)
 file(COPY ${core_dir}/${core_name}.js ${core_dir}/${core_name}.wasm DESTINATION ${SITE})

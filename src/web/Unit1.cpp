@@ -28,6 +28,10 @@ void SetProperty(val& element, const char* name, const std::string& value) {
     element["style"].call<void>("setProperty", std::string(name), value);
 }
 
+void SetAttribute(val& element, const char* name, const std::string& value) {
+    element.call<void>("setAttribute", std::string(name), value);
+}
+
 const char* TagOf(form::Kind kind) {
     switch (kind) {
         case form::Kind::Edit:
@@ -64,10 +68,9 @@ const char* ClassOf(const form::Control& design) {
 
 TForm1::TForm1(val host, std::string decimalSeparator)
     : document_(val::global("document")),
-      form_(document_.call<val>("createElement", std::string("div"))),
+      form_(Create("div", std::string(form::kFormName))),
       message_(val::null()),
       controller_(*this, std::move(decimalSeparator)) {
-    form_.set("id", std::string(form::kFormName));
     SetProperty(form_, "--width", Pixels(form::kClientWidth));
     SetProperty(form_, "--height", Pixels(form::kClientHeight));
     SetProperty(form_, "--cream", Colour(form::kCream));
@@ -88,14 +91,14 @@ TForm1::TForm1(val host, std::string decimalSeparator)
 // cell of the narrow arrangement into others for the narrow one.
 void TForm1::BuildControls() {
     for (const form::Control& design : form::Controls()) {
-        val element = document_.call<val>("createElement", std::string(TagOf(design.kind)));
-        element.set("id", design.name);
+        val element = Create(TagOf(design.kind), design.name);
         element.set("className", std::string(ClassOf(design)));
         SetProperty(element, "--left", Pixels(design.rect.left));
         SetProperty(element, "--top", Pixels(design.rect.top));
         SetProperty(element, "--width", Pixels(design.rect.width));
         SetProperty(element, "--height", Pixels(design.rect.height));
-        if (const auto cell = form::NarrowCellOf(design)) {
+        const auto cell = form::NarrowCellOf(design);
+        if (cell) {
             SetProperty(element, "--row", std::to_string(cell->row));
             SetProperty(element, "--column", std::to_string(cell->column));
             SetProperty(element, "--span", std::to_string(cell->span));
@@ -106,12 +109,10 @@ void TForm1::BuildControls() {
                 element.set("type", std::string("text"));
                 element.set("value", design.text);
                 // A keyboard for whole numbers, while the field still takes any text.
-                element.call<void>("setAttribute", std::string("inputmode"),
-                                   std::string("numeric"));
-                element.call<void>("setAttribute", std::string("enterkeyhint"),
-                                   std::string(last ? "go" : "next"));
-                element.call<void>("setAttribute", std::string("autocomplete"), std::string("off"));
-                element.call<void>("setAttribute", std::string("spellcheck"), std::string("false"));
+                SetAttribute(element, "inputmode", "numeric");
+                SetAttribute(element, "enterkeyhint", last ? "go" : "next");
+                SetAttribute(element, "autocomplete", "off");
+                SetAttribute(element, "spellcheck", "false");
                 break;
             }
             case form::Kind::Button:
@@ -120,29 +121,28 @@ void TForm1::BuildControls() {
                 break;
             case form::Kind::Memo:
                 // Read-only and scrollable, reached by Tab: a labelled region of lines.
-                element.call<void>("setAttribute", std::string("role"), std::string("region"));
+                SetAttribute(element, "role", "region");
                 element.set("tabIndex", 0);
                 for (const std::string_view line : form::HelpTextLines()) {
-                    val row = document_.call<val>("createElement", std::string("div"));
+                    val row = Create("div");
                     row.set("textContent", std::string(line));
                     element.call<void>("appendChild", row);
                 }
                 break;
             case form::Kind::Shape:
-                element.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+                SetAttribute(element, "aria-hidden", "true");
                 break;
             case form::Kind::Label:
                 element.set("textContent", design.text);
                 break;
         }
         if (!design.accessibleName.empty()) {
-            element.call<void>("setAttribute", std::string("aria-label"), design.accessibleName);
+            SetAttribute(element, "aria-label", design.accessibleName);
             if (design.kind == form::Kind::Label) {
                 // A figure with its name (the narrow layout shows the name beside it).
-                element.call<void>("setAttribute", std::string("role"), std::string("status"));
-                element.call<void>("setAttribute", std::string("aria-live"), std::string("off"));
-                element.call<void>("setAttribute", std::string("data-name"), design.accessibleName);
-                const auto cell = form::NarrowCellOf(design);
+                SetAttribute(element, "role", "status");
+                SetAttribute(element, "aria-live", "off");
+                SetAttribute(element, "data-name", design.accessibleName);
                 if (cell && cell->span == 2) {  // a row of its own: it shows its name
                     element["classList"].call<void>("add", std::string("with-name"));
                 }
@@ -151,27 +151,20 @@ void TForm1::BuildControls() {
         form_.call<void>("appendChild", element);
     }
     // Tells a screen reader, once per calculation, that the results changed.
-    val announcement = document_.call<val>("createElement", std::string("div"));
-    announcement.set("id", std::string("Announcement"));
+    val announcement = Create("div", "Announcement");
     announcement.set("className", std::string("announcement"));
-    announcement.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
+    SetAttribute(announcement, "aria-live", "polite");
     form_.call<void>("appendChild", announcement);
 }
 
 // The message: a modal dialog with the title, the text and one OK button.
 void TForm1::BuildMessage() {
-    message_ = document_.call<val>("createElement", std::string("dialog"));
-    message_.set("id", std::string("Message"));
-    message_.call<void>("setAttribute", std::string("aria-labelledby"),
-                        std::string("MessageTitle"));
-    message_.call<void>("setAttribute", std::string("aria-describedby"),
-                        std::string("MessageText"));
-    val title = document_.call<val>("createElement", std::string("h2"));
-    title.set("id", std::string("MessageTitle"));
-    val text = document_.call<val>("createElement", std::string("p"));
-    text.set("id", std::string("MessageText"));
-    val ok = document_.call<val>("createElement", std::string("button"));
-    ok.set("id", std::string("MessageOK"));
+    message_ = Create("dialog", "Message");
+    SetAttribute(message_, "aria-labelledby", "MessageTitle");
+    SetAttribute(message_, "aria-describedby", "MessageText");
+    val title = Create("h2", "MessageTitle");
+    val text = Create("p", "MessageText");
+    val ok = Create("button", "MessageOK");
     ok.set("type", std::string("button"));
     ok.set("textContent", std::string("OK"));
     ok.set("autofocus", true);
@@ -179,6 +172,12 @@ void TForm1::BuildMessage() {
     message_.call<void>("appendChild", text);
     message_.call<void>("appendChild", ok);
     form_.call<void>("appendChild", message_);
+}
+
+val TForm1::Create(const char* tag, const std::string& id) const {
+    val element = document_.call<val>("createElement", std::string(tag));
+    if (!id.empty()) element.set("id", id);
+    return element;
 }
 
 val TForm1::Element(std::string_view name) const {

@@ -41,6 +41,8 @@ public:
 private:
     void BuildControls();
     void BuildMessage();
+    // A new element of the page, with this id unless none is given.
+    emscripten::val Create(const char* tag, const std::string& id = {}) const;
     emscripten::val Element(std::string_view name) const;
 
     emscripten::val document_;

@@ -5,13 +5,13 @@ chosen. Nothing here downloads a browser."""
 import contextlib
 import functools
 import http.server
-import os
 import shutil
 import tempfile
 import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -59,7 +59,6 @@ def chromium(language='sv-SE', width=800, height=600, mobile=False):
     service = Service(shutil.which('chromedriver') or '/usr/bin/chromedriver')
     driver = webdriver.Chrome(service=service, options=options)
     try:
-        driver.set_window_size(width, height) if not mobile else None
         yield driver
     finally:
         driver.quit()
@@ -73,10 +72,13 @@ def open_page(driver, url, timeout=20):
 
 
 def wait_for(driver, script, timeout=10):
-    from selenium.webdriver.support.ui import WebDriverWait
+    """Waits until the script returns a true value."""
     WebDriverWait(driver, timeout, poll_frequency=0.02).until(lambda d: d.execute_script(script))
 
 
-def site_dir():
-    return os.environ.get('KVINTRA_SITE') or os.path.join(
-        os.path.dirname(__file__), '..', '..', 'build-web', 'site')
+
+def wait_for_offline_copy(driver):
+    """Waits until the page is served by its service worker, reloading it once the worker
+    is ready (a first visit is not yet under its control)."""
+    wait_for(driver, "return navigator.serviceWorker.controller !== null"
+             " || (navigator.serviceWorker.ready.then(() => location.reload()), false)", 20)

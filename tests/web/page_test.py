@@ -160,9 +160,7 @@ class Offline(unittest.TestCase):
         with browser.chromium('sv-SE') as driver:
             with browser.serve(SITE) as url:
                 browser.open_page(driver, url)
-                browser.wait_for(driver, "return navigator.serviceWorker.controller !== null"
-                                 " || (navigator.serviceWorker.ready.then(() => location.reload()),"
-                                 " false)", 20)
+                browser.wait_for_offline_copy(driver)
             # The server is gone, the browser is told it has no network, and its own HTTP
             # cache is off: only the service worker can answer.
             driver.execute_cdp_cmd('Network.enable', {})
@@ -179,9 +177,7 @@ class Installable(unittest.TestCase):
     def test_the_browser_offers_to_install_it(self):
         with browser.serve(SITE) as url, browser.chromium('sv-SE') as driver:
             browser.open_page(driver, url)
-            browser.wait_for(driver, "return navigator.serviceWorker.controller !== null"
-                             " || (navigator.serviceWorker.ready.then(() => location.reload()),"
-                             " false)", 20)
+            browser.wait_for_offline_copy(driver)
             manifest = driver.execute_cdp_cmd('Page.getAppManifest', {})
             self.assertEqual(manifest['errors'], [])
             data = json.loads(manifest['data'])
@@ -227,7 +223,7 @@ class Accessibility(unittest.TestCase):
                 name = control['accessibleName']
                 if not name:
                     continue
-                self.assertIn(name, named, f"{control['name']} has no node named {name!r}")
+                self.assertTrue(name in named, f"{control['name']} has no node named {name!r}")
                 n = named[name][0]
                 role = value(n, 'role')
                 if control['kind'] == 'edit':
