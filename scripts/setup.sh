@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
+    # the window tests switch on Qt's accessibility as a screen reader would
+    qt6-base-private-dev
     # the window's face: a Tahoma-compatible font
     fonts-wine
     # real-window tests and screenshots

@@ -26,8 +26,13 @@ Form1Controller::Form1Controller(Form1View& view, std::string decimalSeparator)
 
 void Form1Controller::Start() {
     const std::string first = EditName(0);
-    view_.Focus(first);
+    Focus(first);
     view_.SelectAll(first);
+}
+
+void Form1Controller::Focus(std::string_view control) {
+    focus_ = control;
+    view_.Focus(control);
 }
 
 bool Form1Controller::KeyDown(std::string_view control, Key key, Modifiers held) {
@@ -57,13 +62,15 @@ bool Form1Controller::KeyDown(std::string_view control, Key key, Modifiers held)
 
 void Form1Controller::MoveFocus(std::string_view control) {
     view_.ShowFocusCue();
-    view_.Focus(control);
+    Focus(control);
     if (FieldRow(control)) view_.SelectAll(control);
 }
 
 void Form1Controller::FocusArrived(std::string_view control, FocusCause cause) {
-    // A field reached any way but by the pointer has its text selected, so that typing
-    // replaces it; a click puts the cursor where it lands.
+    focus_ = control;
+    // A field reached any way but by the mouse has its text selected, so that typing
+    // replaces it (a tap too: a finger cannot place the cursor with care); a click puts the
+    // cursor where it lands.
     if (!FieldRow(control)) return;
     if (cause == FocusCause::Pointer || cause == FocusCause::PopupClosed) return;
     view_.SelectAll(control);
@@ -75,10 +82,25 @@ void Form1Controller::Button1Click() {
     const ClickOutcome outcome = form::Button1Click(texts, decimalSeparator_);
     if (outcome.message) {
         view_.ShowMessage(kTitle, *outcome.message);
-        view_.Focus(kButtonName);
+        Focus(kButtonName);
         return;
     }
     for (const Caption& caption : outcome.captions) view_.SetCaption(caption.name, caption.text);
+    view_.ResultsShown();
+}
+
+void Form1Controller::Deactivated() {
+    active_ = false;
+}
+
+// Where the toolkit gives the focus back by itself, this asks for what it has done already.
+void Form1Controller::Activated() {
+    if (active_) return;
+    active_ = true;
+    if (focus_.empty()) return;
+    const std::string control = focus_;
+    Focus(control);
+    if (FieldRow(control)) view_.SelectAll(control);
 }
 
 void Form1Controller::DecimalSeparatorChanged(std::string separator) {

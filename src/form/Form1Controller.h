@@ -16,7 +16,8 @@ namespace kvintra::form {
 // How the focus reached a control, as far as the toolkit can tell.
 enum class FocusCause {
     Keyboard,     // Tab, Enter, or the program moving it
-    Pointer,      // a click into the control
+    Pointer,      // a click into the control with a mouse
+    Touch,        // a tap into the control on a touch screen
     PopupClosed,  // back from a context menu opened in the control
     Window,       // the window became active: at start-up, or back from another window
 };
@@ -37,6 +38,12 @@ public:
 
     void FocusArrived(std::string_view control, FocusCause cause);
 
+    // The window lost its activation to another window (or the page its focus), and got it
+    // back: the focus returns to the control that had it, or to the one the window has moved
+    // it to meanwhile (after the message, the button).
+    void Deactivated();
+    void Activated();
+
     // "Beräkna": the fourteen texts through the calculation, then either the captions in
     // output order or the message, after which the focus is on the button.
     void Button1Click();
@@ -48,9 +55,12 @@ public:
 
 private:
     void MoveFocus(std::string_view control);
+    void Focus(std::string_view control);
 
     Form1View& view_;
     std::string decimalSeparator_;
+    std::string focus_;    // the control that has the focus, or gets it back on activation
+    bool active_ = false;  // the window is active: the toolkit keeps the focus itself
 };
 
 }  // namespace kvintra::form

@@ -87,11 +87,6 @@ const Control& ControlNamed(std::string_view name);
 // layout is scaled.
 Rect GrownToText(const Control& label, int textWidth);
 
-// A field holds one line, as a single-line field on Windows does: text pasted or put into it
-// ends before the first line break or NUL. What a field shows, what a screen reader reads of
-// it and what is calculated are then one text.
-inline constexpr std::u16string_view kFieldTextEnds{u"\r\n\0", 3};
-
 // Tab order: Edit1 … Edit14, Button1, Memo1.
 const std::vector<std::string>& TabOrder();
 

@@ -23,6 +23,10 @@ public:
     virtual void SelectAll(std::string_view field) = 0;
     // Draws the keyboard focus cue (the dotted frame) from now on, as after Tab.
     virtual void ShowFocusCue() = 0;
+    // A calculation's figures are all shown: tell the user, in whatever way the platform
+    // offers (a screen reader's announcement of the mean; on a small screen, the results
+    // brought into view).
+    virtual void ResultsShown() = 0;
 
 protected:
     ~Form1View() = default;

@@ -1,12 +1,18 @@
 #include "ui/Unit1.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -14,8 +20,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <climits>
+#include <memory>
 #include <string>
 
+#include "form/FieldPaste.h"
 #include "form/Form1Layout.h"
 #include "ui/FormEdge.h"
 #include "ui/FrameMargins.h"
@@ -155,17 +163,12 @@ QLineEdit* TForm1::MakeEdit(const form::Control& design) {
     auto* edit = new QLineEdit(ToQString(design.text), this);
     edit->setObjectName(ToQString(design.name));
     edit->setGeometry(kvintra::ToQRect(design.rect));
-    edit->setMaxLength(INT_MAX);  // a field takes text of any length
+    // Qt's limit would cut a text set by the program too; pastes are limited in Paste.
+    edit->setMaxLength(INT_MAX);
+    // Every paste goes through Paste: by key, from the context menu, by the middle button.
+    // A drop would not, and a field has no use for one.
+    edit->setAcceptDrops(false);
     edit->installEventFilter(this);
-    // One line: a paste keeps what comes before a line break (see form::kFieldTextEnds).
-    connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (form::kFieldTextEnds.find(text[i].unicode()) != std::u16string_view::npos) {
-                edit->setText(text.left(i));
-                return;
-            }
-        }
-    });
     return edit;
 }
 
@@ -256,22 +259,86 @@ void TForm1::ShowFocusCue() {
     setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
+// What a screen reader reads out: the mean, with its name.
+void TForm1::ResultsShown() {
+    QAccessibleEvent shown(Named(form::kMeanLabelName), QAccessible::Alert);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void TForm1::Paste(QLineEdit* field, const QString& pasted) {
+    const auto kept = static_cast<std::size_t>(field->text().size() - field->selectedText().size());
+    const auto part = form::PastedPart({reinterpret_cast<const char16_t*>(pasted.utf16()),
+                                        static_cast<std::size_t>(pasted.size())},
+                                       kept);
+    if (!part) {
+        QApplication::beep();
+        return;
+    }
+    field->insert(QString::fromUtf16(part->data(), static_cast<qsizetype>(part->size())));
+}
+
+// The field's own menu, with its Paste through Paste.
+void TForm1::ShowFieldMenu(QLineEdit* field, const QPoint& at) {
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste")) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this,
+                [this, field] { Paste(field, QGuiApplication::clipboard()->text()); });
+    }
+    menu->exec(at);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const std::string name = watched->objectName().toStdString();
-    if (event->type() == QEvent::FocusIn) {
-        controller_.FocusArrived(name, CauseOf(static_cast<QFocusEvent*>(event)->reason()));
-        return false;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        return controller_.KeyDown(name, KeyOf(key), ModifiersOf(key));
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            controller_.FocusArrived(name, CauseOf(static_cast<QFocusEvent*>(event)->reason()));
+            return false;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (field && key->matches(QKeySequence::Paste)) {
+                Paste(field, QGuiApplication::clipboard()->text());
+                return true;
+            }
+            return controller_.KeyDown(name, KeyOf(key), ModifiersOf(key));
+        }
+        case QEvent::ContextMenu:
+            if (!field) break;
+            ShowFieldMenu(field, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        case QEvent::MouseButtonRelease: {
+            // The middle button pastes the selection, where the system has one (X11).
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QClipboard* clipboard = QGuiApplication::clipboard();
+            if (!field || mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
+                break;
+            }
+            field->setCursorPosition(field->cursorPositionAt(mouse->position().toPoint()));
+            Paste(field, clipboard->text(QClipboard::Selection));
+            return true;
+        }
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) {
-        controller_.DecimalSeparatorChanged(DecimalSeparator());
+    switch (event->type()) {
+        case QEvent::LocaleChange:
+            controller_.DecimalSeparatorChanged(DecimalSeparator());
+            break;
+        case QEvent::ActivationChange:
+            if (isActiveWindow()) {
+                controller_.Activated();
+            } else {
+                controller_.Deactivated();
+            }
+            break;
+        default:
+            break;
     }
     QWidget::changeEvent(event);
 }

@@ -48,7 +48,11 @@ private:
     void Focus(std::string_view control) override;
     void SelectAll(std::string_view field) override;
     void ShowFocusCue() override;
+    void ResultsShown() override;
 
+    // A paste into a field, refused with the standard beep when it is too long.
+    void Paste(QLineEdit* field, const QString& pasted);
+    void ShowFieldMenu(QLineEdit* field, const QPoint& at);
     void BuildControls();
     QLineEdit* MakeEdit(const form::Control& design);
     QPushButton* MakeButton(const form::Control& design);

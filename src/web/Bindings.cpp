@@ -21,12 +21,12 @@ bool KeyDown(TForm1& form, const std::string& control, const std::string& key, b
     return consumed || pressed == form::Key::Enter;
 }
 
-// `cause`: "pointer" (a press on the control), "window" (the page became active again),
-// anything else the keyboard or the program.
+// `cause`: "pointer" (a mouse press on the control), "touch" (a tap on it), anything else
+// the keyboard or the program.
 void FocusArrived(TForm1& form, const std::string& control, const std::string& cause) {
-    form.Controller().FocusArrived(control, cause == "pointer"  ? form::FocusCause::Pointer
-                                            : cause == "window" ? form::FocusCause::Window
-                                                                : form::FocusCause::Keyboard);
+    form.Controller().FocusArrived(control, cause == "pointer" ? form::FocusCause::Pointer
+                                            : cause == "touch" ? form::FocusCause::Touch
+                                                               : form::FocusCause::Keyboard);
 }
 
 void Click(TForm1& form) {
@@ -37,8 +37,17 @@ void SeparatorChanged(TForm1& form, const std::string& separator) {
     form.Controller().DecimalSeparatorChanged(separator);
 }
 
-void FieldEdited(TForm1& form, const std::string& field) {
-    form.FieldEdited(field);
+// `text` as the page holds it, UTF-16: the field rules count its characters so.
+void Paste(TForm1& form, const std::string& field, const std::u16string& text) {
+    form.Paste(field, text);
+}
+
+void Activated(TForm1& form) {
+    form.Controller().Activated();
+}
+
+void Deactivated(TForm1& form) {
+    form.Controller().Deactivated();
 }
 
 std::string DecimalSeparator(TForm1& form) {
@@ -56,7 +65,9 @@ EMSCRIPTEN_BINDINGS(kvintra) {
         .function("separatorChanged", &SeparatorChanged)
         .function("decimalSeparator", &DecimalSeparator)
         .function("fitLabelsToText", &TForm1::FitLabelsToText)
-        .function("fieldEdited", &FieldEdited)
+        .function("paste", &Paste)
+        .function("activated", &Activated)
+        .function("deactivated", &Deactivated)
         .function("messageClosed", &TForm1::MessageClosed);
 }
 

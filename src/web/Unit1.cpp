@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "form/FieldPaste.h"
 #include "form/Form1Layout.h"
 #include "form/Form1NarrowLayout.h"
 
@@ -105,13 +106,15 @@ void TForm1::BuildControls() {
         }
         switch (design.kind) {
             case form::Kind::Edit: {
-                const bool last = form::FieldRow(design.name) == form::kMatches - 1;
                 element.set("type", std::string("text"));
                 element.set("value", design.text);
                 // A keyboard for whole numbers, while the field still takes any text.
                 SetAttribute(element, "inputmode", "numeric");
-                SetAttribute(element, "enterkeyhint", last ? "go" : "next");
+                // Enter moves on, from the last field to the button: it never calculates.
+                SetAttribute(element, "enterkeyhint", "next");
                 SetAttribute(element, "autocomplete", "off");
+                // Typing stops at the limit; a paste past it is refused in Paste.
+                SetAttribute(element, "maxlength", std::to_string(form::kFieldLengthLimit));
                 SetAttribute(element, "spellcheck", "false");
                 break;
             }
@@ -194,13 +197,19 @@ void TForm1::FitLabelsToText() {
     }
 }
 
-void TForm1::FieldEdited(std::string_view field) {
-    std::string ends;
-    for (const char16_t end : form::kFieldTextEnds) ends += static_cast<char>(end);  // ASCII
+void TForm1::Paste(std::string_view field, std::u16string_view pasted) {
     val element = Element(field);
-    const std::string text = element["value"].as<std::string>();
-    const std::size_t end = text.find_first_of(ends);
-    if (end != std::string::npos) element.set("value", text.substr(0, end));
+    const int start = element["selectionStart"].as<int>();
+    const int end = element["selectionEnd"].as<int>();
+    const auto kept =
+        static_cast<std::size_t>(element["value"]["length"].as<int>() - (end - start));
+    const auto part = form::PastedPart(pasted, kept);
+    if (!part) {
+        // The field flashes (style.css); the page's script ends the flash.
+        element["classList"].call<void>("add", std::string("refused"));
+        return;
+    }
+    element.call<void>("setRangeText", std::u16string(*part), start, end, std::string("end"));
 }
 
 void TForm1::MessageClosed() {
@@ -215,10 +224,20 @@ std::string TForm1::FieldText(std::size_t row) const {
 
 void TForm1::SetCaption(std::string_view label, std::string_view text) {
     Element(label).set("textContent", std::string(text));
-    if (label == form::kMeanLabelName) {  // the last caption of a calculation
-        const form::Control& mean = form::ControlNamed(form::kMeanLabelName);
-        Element("Announcement").set("textContent", mean.accessibleName + ": " + std::string(text));
-    }
+}
+
+// A screen reader reads the mean with its name from the live region; on a narrow screen the
+// results are brought into view (the page's script, which knows the layout and the user's
+// motion preference).
+void TForm1::ResultsShown() {
+    const form::Control& mean = form::ControlNamed(form::kMeanLabelName);
+    Element("Announcement")
+        .set("textContent",
+             mean.accessibleName + ": " + Element(mean.name)["textContent"].as<std::string>());
+    val bubbling = val::object();
+    bubbling.set("bubbles", true);
+    val event = val::global("Event").new_(std::string("kvintra-results"), bubbling);
+    Element(form::ResultLabelName(form::kResultRows - 1)).call<void>("dispatchEvent", event);
 }
 
 // The dialog is modal but does not block: the page goes on, and the focus the controller

@@ -25,8 +25,8 @@ public:
 
     // Once the page's fonts are loaded: the labels that grow to their text take their width.
     void FitLabelsToText();
-    // The user changed a field's text: it keeps one line (see form::kFieldTextEnds).
-    void FieldEdited(std::string_view field);
+    // A paste into a field: taken as far as it goes, or refused visibly.
+    void Paste(std::string_view field, std::u16string_view pasted);
     // The message has been closed: the focus the controller asked for meanwhile is given.
     void MessageClosed();
 
@@ -37,6 +37,7 @@ public:
     void Focus(std::string_view control) override;
     void SelectAll(std::string_view field) override;
     void ShowFocusCue() override;
+    void ResultsShown() override;
 
 private:
     void BuildControls();

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+
+#include "form/FieldPaste.h"
 
 #include "win32/ControlIds.h"
 #include "win32/DrawnTextWidth.h"
@@ -39,31 +42,20 @@ std::string SystemDecimalSeparator() {
     return length > 1 ? Narrow({separator, static_cast<std::size_t>(length - 1)}) : ".";
 }
 
-// How many characters a paste puts into a single-line field: the clipboard's text up to its
-// first line break, as the field takes it.
-std::size_t PastedLength(HWND owner) {
-    std::size_t length = 0;
-    if (!OpenClipboard(owner)) return length;
+// The clipboard's text, if it holds any.
+std::optional<std::wstring> ClipboardText(HWND owner) {
+    std::optional<std::wstring> text;
+    if (!OpenClipboard(owner)) return text;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            // Up to its NUL, within the memory it has.
             const std::size_t most = GlobalSize(data) / sizeof(wchar_t);
-            while (length < most && text[length] != L'\0' && text[length] != L'\r' &&
-                   text[length] != L'\n') {
-                ++length;
-            }
+            text.emplace(chars, std::find(chars, chars + most, L'\0'));
             GlobalUnlock(data);
         }
     }
     CloseClipboard();
-    return length;
-}
-
-// Whether a paste into the field keeps it within kFieldLengthLimit.
-bool PasteFits(HWND edit) {
-    DWORD start = 0, end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const auto kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
-    return kept + PastedLength(edit) <= kFieldLengthLimit;
+    return text;
 }
 
 // The keys the controller acts on, as it names them.
@@ -188,8 +180,8 @@ void TForm1::CreateControls() {
             case form::Kind::Edit:
                 made = CreateChild(handle_, instance_, id, WS_EX_CLIENTEDGE, L"EDIT",
                                    Widen(design.text), WS_TABSTOP | ES_AUTOHSCROLL, place);
-                // See kFieldLengthLimit; a paste past it is refused in ControlProc.
-                SendMessageW(made, EM_SETLIMITTEXT, kFieldLengthLimit, 0);
+                // Typing stops at the limit; a paste past it is refused in Paste.
+                SendMessageW(made, EM_SETLIMITTEXT, form::kFieldLengthLimit, 0);
                 break;
             case form::Kind::Button:
                 made = CreateChild(handle_, instance_, id, 0, L"BUTTON", Widen(design.text),
@@ -307,9 +299,8 @@ void TForm1::ShowMessage(std::string_view title, std::string_view text) {
 }
 
 void TForm1::Focus(std::string_view control) {
-    lastFocus_ = Control(control);
-    // A hidden window takes the focus when it is first activated (WM_ACTIVATE).
-    if (IsWindowVisible(handle_)) SetFocus(lastFocus_);
+    // A hidden window is given the focus when it is first activated (WM_ACTIVATE).
+    if (IsWindowVisible(handle_)) SetFocus(Control(control));
 }
 
 void TForm1::SelectAll(std::string_view field) {
@@ -321,6 +312,30 @@ void TForm1::SelectAll(std::string_view field) {
 
 void TForm1::ShowFocusCue() {
     SendMessageW(handle_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+// The mean's label is the live region: a screen reader reads it out once per calculation.
+void TForm1::ResultsShown() {
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Control(form::kMeanLabelName), OBJID_CLIENT,
+                   CHILDID_SELF);
+}
+
+void TForm1::Paste(HWND field) {
+    const std::optional<std::wstring> clipboard = ClipboardText(field);
+    if (!clipboard) return;
+    DWORD start = 0, end = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    const auto kept = static_cast<std::size_t>(GetWindowTextLengthW(field)) - (end - start);
+    const std::u16string_view pasted(reinterpret_cast<const char16_t*>(clipboard->data()),
+                                     clipboard->size());
+    const auto part = form::PastedPart(pasted, kept);
+    if (!part) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    const std::wstring inserted(part->begin(), part->end());
+    SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -370,14 +385,13 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM w, LPARAM l) {
             if (reinterpret_cast<HWND>(l) == Button1 && HIWORD(w) == BN_CLICKED) Button1Click();
             return 0;
         case WM_ACTIVATE:
-            // The focus returns to where it was, or at start to where the controller put it.
+            // Not to DefWindowProc, which would give the focus to the window itself.
             if (LOWORD(w) != WA_INACTIVE) {
                 activating_ = true;
-                SetFocus(lastFocus_);
+                controller_.Activated();
                 activating_ = false;
             } else {
-                HWND focus = GetFocus();
-                if (focus && IsChild(handle_, focus)) lastFocus_ = focus;
+                controller_.Deactivated();
             }
             return 0;
         case WM_SETTINGCHANGE:
@@ -446,12 +460,9 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM w, LPARA
             return done;
         }
         case WM_PASTE:
-            // Refused whole, never cut: the field stays as it was.
-            if (described.kind == form::Kind::Edit && !PasteFits(control)) {
-                MessageBeep(MB_OK);
-                return 0;
-            }
-            break;
+            if (described.kind != form::Kind::Edit) break;
+            self->Paste(control);
+            return 0;
         case WM_NCDESTROY:
             RemoveWindowSubclass(control, &TForm1::ControlProc, design);
             break;

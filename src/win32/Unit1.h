@@ -25,12 +25,6 @@
 
 namespace kvintra::win32 {
 
-// The most characters a field takes. Wine's EDIT lays out a run of digits in time growing
-// with the square of its length (a megabyte: over twenty minutes with the window frozen);
-// ten thousand take a fifth of a second, and no percentage needs more. A paste that would
-// go past the limit is refused whole, with the standard beep, never cut off.
-inline constexpr std::size_t kFieldLengthLimit = 10'000;
-
 class TForm1 : private form::Form1View {
 public:
     // Creates the window, hidden, centred on the work area of the primary monitor.
@@ -69,7 +63,10 @@ private:
     void Focus(std::string_view control) override;
     void SelectAll(std::string_view field) override;
     void ShowFocusCue() override;
+    void ResultsShown() override;
 
+    // A paste into a field, refused with the standard beep when it is too long.
+    void Paste(HWND field);
     void CreateControls();
     void MakeFonts();        // the window's and the credits' fonts at dpi_
     void SizeWindow();       // the client area's size at dpi_
@@ -89,8 +86,7 @@ private:
     std::map<std::string, HWND, std::less<>> controls_;  // by designer name
     HWND Button1 = nullptr;
     HWND Memo1 = nullptr;
-    HWND lastFocus_ = nullptr;  // where the focus returns when the window is activated
-    bool activating_ = false;   // while the focus returns on activation
+    bool activating_ = false;  // while the focus returns on activation
     form::Form1Controller controller_;
 };
 

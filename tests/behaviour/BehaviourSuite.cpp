@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "calc/RunCalculation.h"
+#include "form/FieldPaste.h"
 #include "form/Form1Layout.h"
 
 namespace kvintra::behaviour {
@@ -34,6 +35,12 @@ Step FocusedOn(std::string control) {
 Step NewSeparator(std::string separator) {
     return {Action::Separator, {}, std::move(separator), {}};
 }
+Step Invoked(std::string control) {
+    return {Action::Invoke, std::move(control), {}, {}};
+}
+Step FromClipboard(std::string text) {
+    return {Action::ClipboardPaste, {}, std::move(text), {}};
+}
 std::vector<Step> Repeated(const Step& step, std::size_t times) {
     return std::vector<Step>(times, step);
 }
@@ -60,6 +67,7 @@ Case Expect(std::string name, std::vector<Step> steps, std::string focus,
     c.focus = std::move(focus);
     c.table = table;
     c.messages = messages;
+    c.announced = table == Table::Empty ? 0 : 1;
     return c;
 }
 
@@ -118,8 +126,10 @@ std::vector<Case> Build() {
     all.push_back(coupon);
 
     all.push_back(Expect("a click calculates", {Clicked(kButton)}, kButton, Table::Calculated));
-    all.push_back(Expect("a second click with the same fields changes nothing",
-                         {Clicked(kButton), Clicked(kButton)}, kButton, Table::Unchanged));
+    Case again = Expect("a second click with the same fields changes nothing",
+                        {Clicked(kButton), Clicked(kButton)}, kButton, Table::Unchanged);
+    again.announced = 2;
+    all.push_back(again);
 
     // Bad input: one message, the table as it was, the focus back on the button.
     for (const std::string& bad : BadInputs()) {
@@ -135,6 +145,15 @@ std::vector<Case> Build() {
     all.push_back(Expect("two bad fields before any result: one message, the table stays empty",
                          {Pasted(Edit(0), "abc"), Pasted(Edit(4), "200"), Clicked(kButton)},
                          kButton, Table::Empty, 1));
+    // Clicked by the program while a field has the focus: after the message the focus is on
+    // the button all the same.
+    all.push_back(Expect("bad input, the button invoked from a field: the focus ends on it",
+                         {Pasted(Edit(2), "abc"), FocusedOn(Edit(2)), Invoked(kButton)}, kButton,
+                         Table::Empty, 1));
+    Case invoked = Expect("the button invoked from a field calculates",
+                          {FocusedOn(Edit(2)), Invoked(kButton)}, Edit(2), Table::Calculated);
+    invoked.focus.clear();  // where a toolkit's invoke leaves the focus is its own
+    all.push_back(invoked);
 
     // Tab goes through the fields, the button and the help panel, and round again.
     const auto& order = form::TabOrder();
@@ -162,6 +181,52 @@ std::vector<Case> Build() {
     clickField.steps.push_back(Typed("7"));
     clickField.texts = {{Edit(4), "507"}};
     all.push_back(clickField);
+
+    Case menu = Expect("a field's context menu closed selects nothing",
+                       {Clicked(Edit(4)), Press(Action::ContextMenu)}, Edit(4));
+    menu.selection = Selection::None;
+    all.push_back(menu);
+
+    // Back from another window, the focus is where it was, a field's text selected.
+    Case back3 =
+        Expect("the focus returns to a field when the window is active again",
+               {Press(Action::Tab), Press(Action::Tab), Press(Action::Reactivate)}, Edit(2));
+    back3.selection = Selection::Whole;
+    all.push_back(back3);
+    Case backClicked = Expect("the focus returns to a field clicked into, its text selected",
+                              {Clicked(Edit(5)), Press(Action::Reactivate)}, Edit(5));
+    backClicked.selection = Selection::Whole;
+    all.push_back(backClicked);
+    all.push_back(Expect("the focus returns to the button when the window is active again",
+                         {Clicked(kButton), Press(Action::Reactivate)}, kButton,
+                         Table::Calculated));
+    all.push_back(Expect(
+        "after the message, the focus returns to the button",
+        {Pasted(Edit(2), "abc"), FocusedOn(Edit(2)), Invoked(kButton), Press(Action::Reactivate)},
+        kButton, Table::Empty, 1));
+
+    // A paste keeps one line, and one too long is refused whole.
+    const std::pair<std::string, std::string> cells[] = {
+        {"40\n60", "two lines"}, {"40\r\n", "a Windows line"}, {"40", "a line"}};
+    for (const auto& [cell, what] : cells) {
+        Case pasted = Expect("a paste of " + what + " keeps the first line",
+                             {Press(Action::Tab), FromClipboard(cell), Clicked(kButton)}, kButton,
+                             Table::Calculated);
+        pasted.texts = {{Edit(1), "40"}};
+        all.push_back(pasted);
+    }
+    Case tooLong =
+        Expect("a paste past the length limit is refused whole",
+               {Press(Action::Tab), FromClipboard(std::string(form::kFieldLengthLimit + 1, '7'))},
+               Edit(1));
+    tooLong.texts = {{Edit(1), "50"}};
+    all.push_back(tooLong);
+    Case longest = Expect(
+        "a paste up to the length limit is taken whole",
+        {Press(Action::Tab), FromClipboard(std::string(form::kFieldLengthLimit - 2, '0') + "42\n")},
+        Edit(1));
+    longest.texts = {{Edit(1), std::string(form::kFieldLengthLimit - 2, '0') + "42"}};
+    all.push_back(longest);
 
     // Only Enter and Tab are the window's; other keys are the field's own.
     Case otherKeys = Expect("Escape and the arrows leave the focus in the field",
@@ -211,6 +276,14 @@ void Take(Driver& driver, const Step& step) {
             return driver.ChangeSeparator(step.text);
         case Action::OtherKeys:
             return driver.PressOtherKeys();
+        case Action::Invoke:
+            return driver.Invoke(step.control);
+        case Action::ContextMenu:
+            return driver.OpenAndCloseContextMenu();
+        case Action::Reactivate:
+            return driver.Reactivate();
+        case Action::ClipboardPaste:
+            return driver.PasteFromClipboard(step.text);
     }
 }
 
@@ -262,7 +335,7 @@ std::vector<std::string> RunCase(Driver& driver, const Case& c) {
         if (!holds) failures.push_back(what);
     };
     const std::string focus = driver.FocusName();
-    expect(focus == c.focus, "focus on " + focus + ", expected " + c.focus);
+    if (!c.focus.empty()) expect(focus == c.focus, "focus on " + focus + ", expected " + c.focus);
     if (c.selection != Selection::Unchecked && form::FieldRow(focus)) {
         const std::string selected = driver.SelectedText(focus);
         const std::string expected = c.selection == Selection::Whole ? driver.Text(focus) : "";
@@ -302,6 +375,9 @@ std::vector<std::string> RunCase(Driver& driver, const Case& c) {
         const std::string text = driver.LastMessage();
         expect(text == kRejectionMessage, "the message read \"" + text + "\"");
     }
+    const int announced = driver.Announcements();
+    expect(announced == c.announced, "figures announced " + std::to_string(announced) +
+                                         " times, expected " + std::to_string(c.announced));
     if (c.focusCue) expect(driver.FocusCueShown(), "no focus cue");
     for (const auto& [control, text] : c.texts) {
         const std::string actual = driver.Text(control);

@@ -26,6 +26,12 @@ enum class Action {
     FocusOn,    // the focus put on `control` by the program
     Separator,  // the user's decimal separator changed to `text`, and the change announced
     OtherKeys,  // Escape, then the down arrow, on the focused control
+    // The button clicked by the program (an accessibility tool's invoke), the focus left
+    // where it is
+    Invoke,
+    ContextMenu,     // the focused control's context menu opened, then closed with Escape
+    Reactivate,      // another window activated, then this one again
+    ClipboardPaste,  // `text` put on the clipboard and pasted into the focused control
 };
 
 struct Step {
@@ -51,7 +57,8 @@ struct Case {
     Selection selection = Selection::Unchecked;
     Table table = Table::Empty;
     int messages = 0;
-    bool focusCue = false;                                   // checked only when true
+    int announced = 0;      // how often the user was told that figures are shown
+    bool focusCue = false;  // checked only when true
     std::vector<std::pair<std::string, std::string>> texts;  // controls that must read so
 };
 
@@ -67,12 +74,17 @@ public:
     virtual void FocusOn(std::string_view control) = 0;
     virtual void ChangeSeparator(std::string_view separator) = 0;
     virtual void PressOtherKeys() = 0;
+    virtual void Invoke(std::string_view control) = 0;
+    virtual void OpenAndCloseContextMenu() = 0;
+    virtual void Reactivate() = 0;
+    virtual void PasteFromClipboard(std::string_view text) = 0;
 
     virtual std::string FocusName() = 0;
     virtual std::string Text(std::string_view control) = 0;  // a field's text or a caption
     virtual std::string SelectedText(std::string_view field) = 0;
     virtual int MessagesShown() = 0;  // since the window opened
     virtual std::string LastMessage() = 0;
+    virtual int Announcements() = 0;  // since the window opened
     virtual bool FocusCueShown() = 0;
     virtual std::string DecimalSeparator() = 0;  // the one the next click uses
 };

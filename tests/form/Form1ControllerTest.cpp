@@ -11,6 +11,7 @@
 
 #include "BehaviourSuite.h"
 #include "calc/RunCalculation.h"
+#include "form/FieldPaste.h"
 #include "form/Form1Layout.h"
 
 namespace kvintra::form {
@@ -46,11 +47,16 @@ public:
         calls.push_back("cue");
         focusCue = true;
     }
+    void ResultsShown() override {
+        calls.push_back("results shown");
+        ++announcements;
+    }
 
     std::map<std::string, std::string, std::less<>> texts;
     std::string focus;
     bool selected = false;
     bool focusCue = false;
+    int announcements = 0;
     std::vector<std::string> messages;
     std::vector<std::string> calls;
 };
@@ -91,6 +97,27 @@ public:
         controller.KeyDown(view.focus, Key::Other, {});
         controller.KeyDown(view.focus, Key::Other, {});
     }
+    void Invoke(std::string_view) override { controller.Button1Click(); }
+    void OpenAndCloseContextMenu() override {
+        controller.FocusArrived(view.focus, FocusCause::PopupClosed);
+    }
+    // A toolkit that forgets the focus while the window is inactive: the controller gives it.
+    void Reactivate() override {
+        controller.Deactivated();
+        view.focus = "(none)";
+        view.selected = false;
+        controller.Activated();
+    }
+    void PasteFromClipboard(std::string_view text) override {  // ASCII in the table
+        if (!FieldRow(view.focus)) return;
+        std::string& field = view.texts[view.focus];
+        const std::u16string pasted(text.begin(), text.end());
+        const auto part = PastedPart(pasted, view.selected ? 0 : field.size());
+        if (!part) return;
+        if (view.selected) field.clear();
+        view.selected = false;
+        field.append(part->begin(), part->end());
+    }
 
     std::string FocusName() override { return view.focus; }
     std::string Text(std::string_view control) override { return view.texts[std::string(control)]; }
@@ -99,6 +126,7 @@ public:
     }
     int MessagesShown() override { return static_cast<int>(view.messages.size()); }
     std::string LastMessage() override { return view.messages.back(); }
+    int Announcements() override { return view.announcements; }
     bool FocusCueShown() override { return view.focusCue; }
     std::string DecimalSeparator() override { return controller.DecimalSeparator(); }
 
@@ -125,7 +153,7 @@ TEST(Form1Controller, StartFocusesAndSelectsTheFirstField) {
     EXPECT_EQ(driver.view.calls, (std::vector<std::string>{"focus Edit1", "select Edit1"}));
 }
 
-TEST(Form1Controller, AClickSetsTheSeventeenCaptionsInOutputOrderAndNothingElse) {
+TEST(Form1Controller, AClickSetsTheSeventeenCaptionsInOutputOrderThenTellsTheyAreShown) {
     FakeDriver driver;
     driver.view.calls.clear();
     driver.controller.Button1Click();
@@ -136,6 +164,7 @@ TEST(Form1Controller, AClickSetsTheSeventeenCaptionsInOutputOrderAndNothingElse)
     }
     expected.push_back("caption Label20 100");
     expected.push_back("caption LMv Mv = 6,5");
+    expected.push_back("results shown");
     EXPECT_EQ(driver.view.calls, expected);
 }
 

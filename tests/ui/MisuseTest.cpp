@@ -48,7 +48,9 @@ class MisuseTest : public QObject {
 private slots:
     void initTestCase() { SilenceOffscreenSizeHintWarnings(); }
 
-    void pastingAMegabyteGivesTheOneMessage() {
+    // A paste past the field's limit is refused whole; a megabyte put into a field by other
+    // means still gives the one message.
+    void aMegabyteIsRefusedAsAPasteAndGivesTheOneMessage() {
         kvintra::qt::TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -63,8 +65,9 @@ private slots:
         QApplication::clipboard()->setText(QString(1'000'000, '5'));
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit->text().size(), 1'000'000);
+        QCOMPARE(edit->text(), QStringLiteral("50"));
 
+        edit->setText(QString(1'000'000, '5'));
         const ModalCloser seen;
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(seen.count(), 1);

@@ -2,9 +2,18 @@
 // The shared behaviour table's hands on the Qt window: real key and mouse events through
 // QTest, message boxes closed as they open and counted.
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QStyleOption>
 #include <QtTest>
 
@@ -16,7 +25,13 @@
 
 class QtDriver final : public kvintra::behaviour::Driver {
 public:
-    explicit QtDriver(kvintra::qt::TForm1& form) : form_(form), probe_(form) {}
+    explicit QtDriver(kvintra::qt::TForm1& form) : form_(form), probe_(form) {
+        announcements_ = 0;
+        QAccessible::installUpdateHandler(&CountAnnouncements);
+        // As a screen reader's presence does (Qt's own accessibility tests do the same).
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~QtDriver() override { QAccessible::installUpdateHandler(nullptr); }
 
     void Enter(kvintra::form::Modifiers held) override {
         Closing([&] { QTest::keyClick(Focused(), Qt::Key_Return, ToQt(held)); });
@@ -56,6 +71,46 @@ public:
         QTest::keyClick(Focused(), Qt::Key_Down);
     }
 
+    // Through the button's accessibility interface, as a screen reader or a voice control
+    // presses it.
+    void Invoke(std::string_view control) override {
+        auto* target = Find<QAbstractButton>(control);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(target);
+        QSignalSpy clicked(target, &QAbstractButton::clicked);
+        Closing([&] {
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(clicked.count(), 1);  // the press is animated: it clicks a moment later
+        });
+    }
+    void OpenAndCloseContextMenu() override {
+        QWidget* target = Focused();
+        // The menu runs its own loop: Escape reaches it from a timer, as the user's key.
+        QTimer::singleShot(50, [] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
+        const QPoint at = target->rect().center();
+        QContextMenuEvent open(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &open);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QTRY_VERIFY(QApplication::focusWidget() == target);
+    }
+    void Reactivate() override {
+        QWidget other;
+        other.setObjectName("another window");
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &other);
+        other.hide();
+        form_.activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &form_);
+    }
+    void PasteFromClipboard(std::string_view text) override {
+        QApplication::clipboard()->setText(kvintra::ToQString(text));
+        QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    }
+
     std::string FocusName() override {
         QWidget* focus = QApplication::focusWidget();
         return focus ? focus->objectName().toStdString() : "(none)";
@@ -70,6 +125,7 @@ public:
     }
     int MessagesShown() override { return messages_; }
     std::string LastMessage() override { return lastMessage_.toStdString(); }
+    int Announcements() override { return announcements_; }
     bool FocusCueShown() override {
         // The style draws the focus frame only for a focus that came from the keyboard.
         QStyleOption option;
@@ -106,6 +162,15 @@ private:
         form_.activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == &form_);
     }
+
+    // What a screen reader is told: an alert on the mean's label.
+    static void CountAnnouncements(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Alert && event->object() &&
+            event->object()->objectName() == kvintra::ToQString(kvintra::form::kMeanLabelName)) {
+            ++announcements_;
+        }
+    }
+    static inline int announcements_ = 0;
 
     kvintra::qt::TForm1& form_;
     FormProbe probe_;

@@ -126,6 +126,14 @@ public:
         separator_ = separator;
     }
     void PressOtherKeys() override { browser_.Ask({"otherkeys"}); }
+    void Invoke(std::string_view control) override {
+        browser_.Ask({"invoke", std::string(control)});
+    }
+    void OpenAndCloseContextMenu() override { browser_.Ask({"contextmenu"}); }
+    void Reactivate() override { browser_.Ask({"reactivate"}); }
+    void PasteFromClipboard(std::string_view text) override {
+        browser_.Ask({"clipboardpaste", std::string(text)});
+    }
 
     std::string FocusName() override { return browser_.Ask({"focused"}); }
     std::string Text(std::string_view control) override {
@@ -136,6 +144,7 @@ public:
     }
     int MessagesShown() override { return std::stoi(browser_.Ask({"messages"})); }
     std::string LastMessage() override { return browser_.Ask({"lastmessage"}); }
+    int Announcements() override { return std::stoi(browser_.Ask({"announcements"})); }
     bool FocusCueShown() override { return browser_.Ask({"cue"}) == "1"; }
     // What the user chose, not what the page says: a page that missed the change shows
     // figures with the old separator, and the table check fails.

@@ -15,9 +15,15 @@ import browser
 LANGUAGE_OF = {',': 'sv-SE', '.': 'en-US', '\u066b': 'ar-EG'}
 MODIFIERS = (Keys.SHIFT, Keys.CONTROL, Keys.ALT)
 
-# Counts the messages the page opens, and keeps their texts.
+# Counts the messages the page opens, and keeps their texts; counts what the live region
+# tells a screen reader.
 COUNT_MESSAGES = """
 window.kvintraMessages = [];
+window.kvintraAnnouncements = 0;
+window.addEventListener('kvintra-ready', () => {
+  new MutationObserver((records) => { window.kvintraAnnouncements += records.length; })
+      .observe(document.getElementById('Announcement'), {childList: true});
+});
 const showModal = HTMLDialogElement.prototype.showModal;
 HTMLDialogElement.prototype.showModal = function () {
   window.kvintraMessages.push(this.querySelector('p').textContent);
@@ -116,6 +122,38 @@ class Page:
     def otherkeys(self):
         ActionChains(self.driver).send_keys(Keys.ESCAPE).send_keys(Keys.ARROW_DOWN).perform()
         return ''
+
+    # As an accessibility tool or a script presses the button: no pointer, no focus change.
+    def invoke(self, name):
+        self.js("document.getElementById(arguments[0]).click()", name)
+        return self.closing()
+
+    def contextmenu(self):
+        focused = self.driver.switch_to.active_element
+        ActionChains(self.driver).context_click(focused).perform()
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        return ''
+
+    # Another tab takes the focus (the page is told: blur), then the page gets it back.
+    def reactivate(self):
+        page = self.driver.current_window_handle
+        self.driver.switch_to.new_window('tab')
+        self.driver.close()
+        self.driver.switch_to.window(page)
+        browser.wait_for(self.driver, "return document.hasFocus()")
+        return ''
+
+    def clipboardpaste(self, text):
+        self.driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        self.driver.execute_async_script(
+            "navigator.clipboard.writeText(arguments[0]).then(arguments[1])", text)
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('v').key_up(
+            Keys.CONTROL).perform()
+        return ''
+
+    def announcements(self):
+        return str(self.js("return window.kvintraAnnouncements"))
 
     def focused(self):
         return self.js("const a = document.activeElement;"

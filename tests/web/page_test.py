@@ -153,7 +153,7 @@ class Phone(unittest.TestCase):
                     self.assertGreaterEqual(min(box[2], box[3]), 44, name)
                 if name.startswith('Edit'):
                     self.assertEqual(box[5], 'numeric', name)
-                    self.assertEqual(box[6], 'go' if name == 'Edit14' else 'next', name)
+                    self.assertEqual(box[6], 'next', name)  # Enter never calculates in a field
 
 class Offline(unittest.TestCase):
     def test_after_one_visit_it_opens_and_calculates_without_a_network(self):

@@ -11,6 +11,7 @@
 
 #include "FormDriver.h"
 #include "ModalCloser.h"
+#include "form/FieldPaste.h"
 
 namespace kvintra {
 namespace {
@@ -151,27 +152,15 @@ TEST_F(Form1, ReadsTheSystemsDecimalSeparator) {
     EXPECT_EQ(driver.Form().Controller().DecimalSeparator(), win32::Narrow(separator));
 }
 
-// Puts text on the clipboard, as copying it in another program does.
-void CopyToClipboard(HWND owner, const std::wstring& text) {
-    ASSERT_TRUE(OpenClipboard(owner));
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
-}
-
 // A long run of digits takes Wine's EDIT time growing with the square of its length to lay
 // out; a field takes up to kFieldLengthLimit characters, and a paste past that is refused
 // whole (with the standard beep), never cut off.
 TEST_F(Form1, APasteTooLongIsRefusedWholeAndTheWindowStillAnswers) {
     HWND edit = driver.Control("Edit2");
     for (const std::size_t length :
-         {std::size_t{100'000}, std::size_t{1'000'000}, win32::kFieldLengthLimit + 1}) {
+         {std::size_t{100'000}, std::size_t{1'000'000}, form::kFieldLengthLimit + 1}) {
         SCOPED_TRACE(length);
-        CopyToClipboard(driver.Window(), std::wstring(length, L'7'));
+        driver.CopyToClipboard(std::wstring(length, L'7'));
         FocusOn("Edit2");  // its text selected, as the paste replaces it
         const ULONGLONG start = GetTickCount64();
         SendMessageW(edit, WM_PASTE, 0, 0);
@@ -184,13 +173,13 @@ TEST_F(Form1, APasteTooLongIsRefusedWholeAndTheWindowStillAnswers) {
 
 TEST_F(Form1, APasteUpToTheLimitIsTakenWhole) {
     // Leading zeros and a percentage: a valid 42, as long as a field takes.
-    const std::wstring text = std::wstring(win32::kFieldLengthLimit - 2, L'0') + L"42";
-    CopyToClipboard(driver.Window(), text + L"\r\n");  // a copied cell: the line is taken
+    const std::wstring text = std::wstring(form::kFieldLengthLimit - 2, L'0') + L"42";
+    driver.CopyToClipboard(text + L"\r\n");  // a copied cell: the line is taken
     FocusOn("Edit2");
     SendMessageW(driver.Control("Edit2"), WM_PASTE, 0, 0);
     driver.Settle();
     EXPECT_EQ(GetWindowTextLengthW(driver.Control("Edit2")),
-              static_cast<int>(win32::kFieldLengthLimit));
+              static_cast<int>(form::kFieldLengthLimit));
     driver.Click("Button1");
     EXPECT_EQ(driver.MessagesShown(), 0);
     EXPECT_NE(driver.Text("LR7"), "");

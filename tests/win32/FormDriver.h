@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "BehaviourSuite.h"
 #include "ModalCloser.h"
 #include "form/Form1Layout.h"
+#include "win32/ControlIds.h"
 #include "win32/MessageLoop.h"
 #include "win32/Unit1.h"
 #include "win32/Utf16.h"
@@ -24,6 +26,10 @@ namespace kvintra::test {
 class FormDriver final : public behaviour::Driver {
 public:
     FormDriver() : form_(std::make_unique<win32::TForm1>(GetModuleHandleW(nullptr))) {
+        announcements_ = 0;
+        announced_ =
+            SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                            &CountAnnouncement, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
         GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator_, 16);
         ShowWindow(form_->Handle(), SW_SHOWNORMAL);
         SetForegroundWindow(form_->Handle());
@@ -31,6 +37,19 @@ public:
     }
     ~FormDriver() override {
         SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator_);  // as it was
+        if (announced_) UnhookWinEvent(announced_);
+    }
+
+    // Puts text on the clipboard, as copying it in another program does.
+    void CopyToClipboard(const std::wstring& text) {
+        if (!OpenClipboard(Window())) return;
+        EmptyClipboard();
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
     }
 
     win32::TForm1& Form() { return *form_; }
@@ -139,6 +158,40 @@ public:
         Press(VK_ESCAPE);
         Press(VK_DOWN);
     }
+    // BM_CLICK, as a script or an accessibility tool presses the button.
+    void Invoke(std::string_view control) override {
+        Closing([&] {
+            SendMessageW(Control(control), BM_CLICK, 0, 0);
+            Settle();
+        });
+    }
+    void OpenAndCloseContextMenu() override {
+        SettleFocus();
+        HWND target = GetFocus();
+        // The menu runs its own loop; a timer there closes it, as Escape would.
+        const UINT_PTR timer =
+            SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+        SendMessageW(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target), MAKELPARAM(-1, -1));
+        KillTimer(nullptr, timer);
+        Settle();
+    }
+    void Reactivate() override {
+        HWND other =
+            CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                            200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetForegroundWindow(other);
+        for (int i = 0; i < 300 && GetForegroundWindow() != other; ++i) Settle();
+        DestroyWindow(other);
+        SetForegroundWindow(Window());
+        SettleFocus();
+    }
+    // Ctrl+V, which the field turns into WM_PASTE.
+    void PasteFromClipboard(std::string_view text) override {
+        CopyToClipboard(win32::Widen(text));
+        Press('V', {false, true, false});
+    }
+    int Announcements() override { return announcements_; }
+
     std::string Text(std::string_view control) override { return Text(Control(control)); }
     std::string SelectedText(std::string_view field) override {
         DWORD start = 0, end = 0;
@@ -178,6 +231,14 @@ private:
         lastMessage_ = closer.text();
         SettleFocus();  // the window is active again once the box has gone
     }
+
+    // What a screen reader is told: the mean's live region changed.
+    static void CALLBACK CountAnnouncement(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD,
+                                           DWORD) {
+        if (GetDlgCtrlID(window) == win32::ControlId(form::kMeanLabelName)) ++announcements_;
+    }
+    static inline int announcements_ = 0;
+    HWINEVENTHOOK announced_ = nullptr;
 
     std::unique_ptr<win32::TForm1> form_;
     wchar_t separator_[16] = {};
