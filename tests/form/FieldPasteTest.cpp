@@ -40,7 +40,9 @@ TEST(PastedPart, TakesOneLineWithinTheLimitOrNothing) {
         SCOPED_TRACE(c.what);
         const auto part = PastedPart(c.pasted, c.kept);
         ASSERT_EQ(part.has_value(), c.taken.has_value());
-        if (part) EXPECT_EQ(std::u16string(*part), *c.taken);
+        if (part) {
+            EXPECT_EQ(std::u16string(*part), *c.taken);
+        }
     }
 }
 

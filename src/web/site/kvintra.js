@@ -82,6 +82,8 @@ loading.then((module) => {
   window.dispatchEvent(new Event('kvintra-ready'));
 });
 
+// Each visit looks for a new build: one that arrived is shown from the next visit on.
 if ('serviceWorker' in navigator) {
-  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
+  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js')
+      .then((registration) => registration.update()));
 }
