@@ -5,6 +5,13 @@
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts)
 file(COPY ${PAGES} DESTINATION ${SITE})
+# The flowing layout's rules, once under each condition that calls for it: a viewport where
+# the designed 627 × 414 window does not fit whole, a touch screen, and a page its script
+# has found too small for the user's fonts (nested rules, under html.flowing).
+file(READ ${PAGES_DIR}/flowing.css flowing)
+file(APPEND ${SITE}/style.css
+     "\n@media (max-width: 639px), (max-height: 413px), (pointer: coarse) {\n${flowing}}\n"
+     "html.flowing {\n${flowing}}\n")
 get_filename_component(core_dir ${CORE_JS} DIRECTORY)
 get_filename_component(core_name ${CORE_JS} NAME_WE)
 file(COPY ${core_dir}/${core_name}.js ${core_dir}/${core_name}.wasm DESTINATION ${SITE})

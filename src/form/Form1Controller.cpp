@@ -8,21 +8,24 @@
 namespace kvintra::form {
 namespace {
 
-// The control after (or, backwards, before) `from` in the tab order, round at either end;
-// the first control when `from` takes no focus.
-const std::string& NextInTabOrder(std::string_view from, bool backwards) {
+// The control after (or, backwards, before) `from` in the tab order, round at either end
+// unless the ends lead out of the window (none then); the first control when `from` takes no
+// focus.
+const std::string* NextInTabOrder(std::string_view from, bool backwards, TabAtTheEnds ends) {
     const auto& order = TabOrder();
     const auto found = std::find(order.begin(), order.end(), from);
-    if (found == order.end()) return order.front();
+    if (found == order.end()) return &order.front();
     const auto at = static_cast<std::size_t>(found - order.begin());
+    const bool atTheEnd = backwards ? at == 0 : at + 1 == order.size();
+    if (atTheEnd && ends == TabAtTheEnds::LeavesTheWindow) return nullptr;
     const std::size_t next = backwards ? (at + order.size() - 1) : (at + 1);
-    return order[next % order.size()];
+    return &order[next % order.size()];
 }
 
 }  // namespace
 
-Form1Controller::Form1Controller(Form1View& view, std::string decimalSeparator)
-    : view_(view), decimalSeparator_(std::move(decimalSeparator)) {}
+Form1Controller::Form1Controller(Form1View& view, std::string decimalSeparator, TabAtTheEnds ends)
+    : view_(view), decimalSeparator_(std::move(decimalSeparator)), tabAtTheEnds_(ends) {}
 
 void Form1Controller::Start() {
     const std::string first = EditName(0);
@@ -50,10 +53,13 @@ bool Form1Controller::KeyDown(std::string_view control, Key key, Modifiers held)
             // The field still sees Enter: the key is not consumed.
             return false;
         case Key::Tab:
-            // Ctrl+Tab and Alt+Tab are not the window's.
+            // Ctrl+Tab and Alt+Tab are not the window's, nor Tab out of it.
             if (held.control || held.alt) return false;
-            MoveFocus(NextInTabOrder(control, held.shift));
-            return true;
+            if (const std::string* next = NextInTabOrder(control, held.shift, tabAtTheEnds_)) {
+                MoveFocus(*next);
+                return true;
+            }
+            return false;
         case Key::Other:
             return false;
     }

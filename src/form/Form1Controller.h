@@ -25,9 +25,15 @@ enum class FocusCause {
 // The keys the window acts on; every other key is the control's own.
 enum class Key { Enter, Tab, Other };
 
+// Where Tab goes past the last control (Shift+Tab before the first): round to the first, as
+// in a desktop window; or out of the window, as from a page, which is part of the
+// browser's own tab order.
+enum class TabAtTheEnds { GoesRound, LeavesTheWindow };
+
 class Form1Controller {
 public:
-    Form1Controller(Form1View& view, std::string decimalSeparator);
+    Form1Controller(Form1View& view, std::string decimalSeparator,
+                    TabAtTheEnds ends = TabAtTheEnds::GoesRound);
 
     // The window is built: the first field has the focus, with its text selected.
     void Start();
@@ -59,6 +65,7 @@ private:
 
     Form1View& view_;
     std::string decimalSeparator_;
+    TabAtTheEnds tabAtTheEnds_;
     std::string focus_;    // the control that has the focus, or gets it back on activation
     bool active_ = false;  // the window is active: the toolkit keeps the focus itself
 };

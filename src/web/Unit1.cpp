@@ -71,7 +71,7 @@ TForm1::TForm1(val host, std::string decimalSeparator)
     : document_(val::global("document")),
       form_(Create("div", std::string(form::kFormName))),
       message_(val::null()),
-      controller_(*this, std::move(decimalSeparator)) {
+      controller_(*this, std::move(decimalSeparator), form::TabAtTheEnds::LeavesTheWindow) {
     SetProperty(form_, "--width", Pixels(form::kClientWidth));
     SetProperty(form_, "--height", Pixels(form::kClientHeight));
     SetProperty(form_, "--cream", Colour(form::kCream));
@@ -129,6 +129,8 @@ void TForm1::BuildControls() {
                 for (const std::string_view line : form::HelpTextLines()) {
                     val row = Create("div");
                     row.set("textContent", std::string(line));
+                    // A line ending in a space goes on in the next (the flowing layout).
+                    if (line.ends_with(' ')) row.set("className", std::string("continues"));
                     element.call<void>("appendChild", row);
                 }
                 break;

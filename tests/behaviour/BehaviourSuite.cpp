@@ -12,6 +12,7 @@ namespace {
 using form::Modifiers;
 
 const std::string kButton(form::kButtonName);
+const std::string kOutside = "(none)";  // no control of the window has the focus
 
 std::string Edit(std::size_t row) {
     return form::EditName(row);
@@ -155,19 +156,23 @@ std::vector<Case> Build() {
     invoked.focus.clear();  // where a toolkit's invoke leaves the focus is its own
     all.push_back(invoked);
 
-    // Tab goes through the fields, the button and the help panel, and round again.
+    // Tab goes through the fields, the button and the help panel, and round again, or, from
+    // a page, out of it.
     const auto& order = form::TabOrder();
     for (const std::size_t tabs :
          {std::size_t{1}, std::size_t{13}, std::size_t{14}, std::size_t{15}, order.size()}) {
         const std::string& reached = order[tabs % order.size()];
         Case tab = Expect(std::to_string(tabs) + " Tab from the first field reach " + reached,
                           Repeated(Press(Action::Tab), tabs), reached);
+        if (tabs == order.size()) tab.focusWhereTabLeaves = kOutside;
         if (form::FieldRow(reached)) tab.selection = Selection::Whole;
         tab.focusCue = true;
         all.push_back(tab);
     }
-    all.push_back(Expect("Shift+Tab from the first field goes round to the help panel",
-                         {Press(Action::Tab, kShift)}, order.back()));
+    Case before = Expect("Shift+Tab from the first field goes round to the help panel",
+                         {Press(Action::Tab, kShift)}, order.back());
+    before.focusWhereTabLeaves = kOutside;
+    all.push_back(before);
     Case back = Expect("Shift+Tab from the button goes back to the last field",
                        {FocusedOn(kButton), Press(Action::Tab, kShift)}, Edit(form::kMatches - 1));
     back.selection = Selection::Whole;
@@ -335,7 +340,12 @@ std::vector<std::string> RunCase(Driver& driver, const Case& c) {
         if (!holds) failures.push_back(what);
     };
     const std::string focus = driver.FocusName();
-    if (!c.focus.empty()) expect(focus == c.focus, "focus on " + focus + ", expected " + c.focus);
+    const std::string& expectedFocus = driver.TabLeavesTheWindow() && !c.focusWhereTabLeaves.empty()
+                                           ? c.focusWhereTabLeaves
+                                           : c.focus;
+    if (!expectedFocus.empty()) {
+        expect(focus == expectedFocus, "focus on " + focus + ", expected " + expectedFocus);
+    }
     if (c.selection != Selection::Unchecked && form::FieldRow(focus)) {
         const std::string selected = driver.SelectedText(focus);
         const std::string expected = c.selection == Selection::Whole ? driver.Text(focus) : "";

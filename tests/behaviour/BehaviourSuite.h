@@ -54,6 +54,9 @@ struct Case {
     std::vector<Step> steps;
     // Then:
     std::string focus;
+    // Where the focus is instead when Tab at either end leaves the window (a page); "(none)":
+    // outside it. Empty: as `focus`.
+    std::string focusWhereTabLeaves;
     Selection selection = Selection::Unchecked;
     Table table = Table::Empty;
     int messages = 0;
@@ -87,6 +90,8 @@ public:
     virtual int Announcements() = 0;  // since the window opened
     virtual bool FocusCueShown() = 0;
     virtual std::string DecimalSeparator() = 0;  // the one the next click uses
+    // Whether Tab past the last control leaves the window, as from a page.
+    virtual bool TabLeavesTheWindow() { return false; }
 };
 
 const std::vector<Case>& Cases();

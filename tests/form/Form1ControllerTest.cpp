@@ -65,10 +65,16 @@ public:
 // decisions left to the controller.
 class FakeDriver final : public behaviour::Driver {
 public:
-    FakeDriver() { controller.Start(); }
+    explicit FakeDriver(TabAtTheEnds ends = TabAtTheEnds::GoesRound)
+        : controller(view, ",", ends), ends_(ends) {
+        controller.Start();
+    }
 
     void Enter(Modifiers held) override { controller.KeyDown(view.focus, Key::Enter, held); }
-    void Tab(Modifiers held) override { controller.KeyDown(view.focus, Key::Tab, held); }
+    // A Tab the window leaves to the page takes the focus out of it.
+    void Tab(Modifiers held) override {
+        if (!controller.KeyDown(view.focus, Key::Tab, held)) view.focus = "(none)";
+    }
     void Type(std::string_view text) override {
         if (!FieldRow(view.focus)) return;
         std::string& field = view.texts[view.focus];
@@ -129,9 +135,13 @@ public:
     int Announcements() override { return view.announcements; }
     bool FocusCueShown() override { return view.focusCue; }
     std::string DecimalSeparator() override { return controller.DecimalSeparator(); }
+    bool TabLeavesTheWindow() override { return ends_ == TabAtTheEnds::LeavesTheWindow; }
 
     FakeView view;
-    Form1Controller controller{view, ","};
+    Form1Controller controller;
+
+private:
+    TabAtTheEnds ends_;
 };
 
 class Behaviour : public testing::TestWithParam<behaviour::Case> {};
@@ -139,6 +149,15 @@ class Behaviour : public testing::TestWithParam<behaviour::Case> {};
 TEST_P(Behaviour, HoldsOnTheFakeView) {
     SCOPED_TRACE(GetParam().name);
     FakeDriver driver;
+    for (const std::string& failure : behaviour::RunCase(driver, GetParam())) {
+        ADD_FAILURE() << failure;
+    }
+}
+
+// The same on a fake view in a page, which Tab leaves at either end.
+TEST_P(Behaviour, HoldsOnAFakePage) {
+    SCOPED_TRACE(GetParam().name);
+    FakeDriver driver(TabAtTheEnds::LeavesTheWindow);
     for (const std::string& failure : behaviour::RunCase(driver, GetParam())) {
         ADD_FAILURE() << failure;
     }

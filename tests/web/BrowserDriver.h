@@ -149,6 +149,7 @@ public:
     // What the user chose, not what the page says: a page that missed the change shows
     // figures with the old separator, and the table check fails.
     std::string DecimalSeparator() override { return separator_; }
+    bool TabLeavesTheWindow() override { return true; }
 
 private:
     void Keys(const char* key, form::Modifiers held) {

@@ -39,9 +39,10 @@ def serve(site, port=0):
 
 
 @contextlib.contextmanager
-def chromium(language='sv-SE', width=800, height=600, mobile=False):
+def chromium(language='sv-SE', width=800, height=600, mobile=False, minimum_font_size=0):
     """A headless Chromium whose user prefers `language`, its window `width` × `height` CSS
-    pixels at a device scale of 1 (a phone: touch, and a mobile viewport)."""
+    pixels at a device scale of 1 (a phone: touch, and a mobile viewport), with the user's
+    minimum font size in pixels (0: none)."""
     profile = tempfile.mkdtemp(prefix='kvintra-chromium-')
     options = webdriver.ChromeOptions()
     options.binary_location = shutil.which('chromium') or '/usr/bin/chromium'
@@ -51,7 +52,9 @@ def chromium(language='sv-SE', width=800, height=600, mobile=False):
                      f'--lang={language}', f'--user-data-dir={profile}',
                      f'--window-size={width},{height}'):
         options.add_argument(argument)
-    options.add_experimental_option('prefs', {'intl.accept_languages': language})
+    options.add_experimental_option('prefs', {
+        'intl.accept_languages': language,
+        'webkit.webprefs.minimum_font_size': minimum_font_size})
     if mobile:
         options.add_experimental_option('mobileEmulation', {
             'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': 1, 'touch': True},

@@ -20,6 +20,13 @@ MODIFIERS = (Keys.SHIFT, Keys.CONTROL, Keys.ALT)
 COUNT_MESSAGES = """
 window.kvintraMessages = [];
 window.kvintraAnnouncements = 0;
+// The browser's own controls before and after the page in its tab order (its address bar),
+// which headless Chromium has not: where Tab goes when it leaves the page.
+document.addEventListener('DOMContentLoaded', () => {
+  for (const [id, where] of [['BeforeThePage', 'afterbegin'], ['AfterThePage', 'beforeend']]) {
+    document.body.insertAdjacentHTML(where, `<button id="${id}">browser</button>`);
+  }
+});
 window.addEventListener('kvintra-ready', () => {
   new MutationObserver((records) => { window.kvintraAnnouncements += records.length; })
       .observe(document.getElementById('Announcement'), {childList: true});
@@ -155,9 +162,11 @@ class Page:
     def announcements(self):
         return str(self.js("return window.kvintraAnnouncements"))
 
+    # '(none)' when the focus is outside the window.
     def focused(self):
         return self.js("const a = document.activeElement;"
-                       "return a.closest('dialog') ? '(message)' : a.id || '(none)'")
+                       "if (a.closest('dialog')) return '(message)';"
+                       "return a.closest('#Form1') ? a.id : '(none)'")
 
     def text(self, name):
         return self.js("const e = document.getElementById(arguments[0]);"

@@ -5,8 +5,6 @@ reaches a returning visitor whatever the server's caching headers.
    visitor_test.py SITE ARTIFACTS"""
 
 import contextlib
-import email.utils
-import functools
 import http.server
 import os
 import shutil
@@ -16,6 +14,7 @@ import threading
 import time
 import unittest
 
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
@@ -140,6 +139,94 @@ class Phone(unittest.TestCase):
         time.sleep(0.3)
 
 
+# Every box a user sees (the grid lines aside), as [name, left, top, right, bottom, cut]:
+# cut when its text is wider or higher than its box.
+BOXES = """
+return [...document.querySelectorAll('#Form1 > [id]:not(.shape):not(dialog):not(.announcement)')]
+  .map((e) => { const r = e.getBoundingClientRect();
+    const cut = e.classList.contains('label') &&
+      (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1);
+    return [e.id, r.left, r.top, r.right, r.bottom, cut]; })
+  .filter((b) => b[3] > b[1] && b[4] > b[2]);
+"""
+
+
+class Layouts(unittest.TestCase):
+    def assert_nothing_overlaps_or_is_cut(self, driver):
+        boxes = driver.execute_script(BOXES)
+        self.assertGreater(len(boxes), 60)
+        for i, (name, left, top, right, bottom, cut) in enumerate(boxes):
+            self.assertFalse(cut, f'the text of {name} is cut')
+            for other, l2, t2, r2, b2, _ in boxes[i + 1:]:
+                # The designed fields stand 20 pixels apart and are 21 high: a pixel shared.
+                overlap = (min(right, r2) - max(left, l2) > 1.5
+                           and min(bottom, b2) - max(top, t2) > 1.5)
+                self.assertFalse(overlap, f'{name} and {other} overlap')
+
+    def flowing(self, driver):
+        return driver.execute_script(
+            "return getComputedStyle(document.getElementById('Form1')).display === 'grid'")
+
+    def test_touch_screens_get_large_targets_at_every_size(self):
+        # A tablet, and a phone on its side, lower than the designed window.
+        for width, height in ((768, 1024), (844, 390)):
+            with self.subTest(f'{width}x{height}'), browser.serve(SITE) as url, \
+                    browser.chromium('sv-SE', width, height, mobile=True) as driver:
+                browser.open_page(driver, url)
+                driver.execute_script("document.getElementById('Button1').click()")
+                self.assertTrue(self.flowing(driver))
+                targets = driver.execute_script(
+                    "return [...document.querySelectorAll('#Form1 > input, #Form1 > button')]"
+                    ".map((e) => [e.id, e.getBoundingClientRect().height])")
+                self.assertEqual(len(targets), 15)
+                for name, size in targets:
+                    self.assertGreaterEqual(size, 44, name)
+                self.assertLessEqual(driver.execute_script(
+                    "return document.documentElement.scrollWidth - innerWidth"), 0)
+                self.assert_nothing_overlaps_or_is_cut(driver)
+
+    def test_a_large_minimum_font_size_neither_overlaps_nor_cuts(self):
+        for size in (0, 16, 24):
+            with self.subTest(size), browser.serve(SITE) as url, \
+                    browser.chromium('sv-SE', 1000, 700, minimum_font_size=size) as driver:
+                browser.open_page(driver, url)
+                driver.find_element('id', 'Button1').click()  # the figures shown too
+                browser.wait_for(driver, "return document.fonts.status === 'loaded'")
+                time.sleep(0.2)
+                self.assertEqual(self.flowing(driver), size > 0, 'the layout chosen')
+                self.assert_nothing_overlaps_or_is_cut(driver)
+
+    def test_on_a_phone_the_help_text_wraps_by_paragraph(self):
+        with browser.serve(SITE) as url, \
+                browser.chromium('sv-SE', 390, 844, mobile=True) as driver:
+            browser.open_page(driver, url)
+            # Each line of the help that goes on in the next (it ends in a space) is followed
+            # on the same line by the next one's first word, unless that word has no room.
+            ragged = driver.execute_script("""
+                const memo = document.getElementById('Memo1');
+                const style = getComputedStyle(memo);
+                const box = memo.getBoundingClientRect();
+                const right = box.left + memo.clientLeft + memo.clientWidth
+                    - parseFloat(style.paddingRight);
+                const lines = [...memo.children];
+                const out = [];
+                lines.forEach((line, i) => {
+                  const next = lines[i + 1];
+                  if (!line.classList.contains('continues') || !next) return;
+                  const ends = [...line.getClientRects()].pop();
+                  const text = next.firstChild;
+                  const word = document.createRange();
+                  word.setStart(text, 0);
+                  word.setEnd(text, text.data.indexOf(' ') > 0 ? text.data.indexOf(' ') : text.data.length);
+                  const starts = word.getBoundingClientRect();
+                  if (starts.top !== ends.top && right - ends.right >= starts.width) {
+                    out.push(line.textContent);
+                  }
+                });
+                return out;""")
+            self.assertEqual(ragged, [])
+
+
 class ForcedColours(unittest.TestCase):
     def test_the_grid_lines_stay(self):
         with browser.serve(SITE) as url, browser.chromium('sv-SE', 1000, 700) as driver:
@@ -161,12 +248,9 @@ class _Deployments(http.server.SimpleHTTPRequestHandler):
     """Serves whichever deployment is current, with one caching policy."""
     current = None
     policy = ''
-    worker_fetches = 0
 
     def translate_path(self, path):
         self.directory = type(self).current
-        if path.startswith('/sw.js'):
-            type(self).worker_fetches += 1
         return super().translate_path(path)
 
     def send_header(self, keyword, value):
@@ -222,20 +306,19 @@ class Update(unittest.TestCase):
                         handler.current = second
                         shown = []
                         for _ in range(2):
-                            fetched = handler.worker_fetches
                             driver.get('about:blank')
                             browser.open_page(driver, url)
                             shown.append(driver.execute_script(
                                 "return document.getElementById('Deployed') !== null"))
-                            # The visit lasts until the page has looked for a new build, and
-                            # the browser has installed one it found.
-                            for _ in range(200):
-                                if handler.worker_fetches > fetched:
-                                    break
-                                time.sleep(0.05)
-                            browser.wait_for(driver, "navigator.serviceWorker.getRegistration()"
-                                             ".then((r) => { window.settled = !r.installing; });"
-                                             "return window.settled === true")
+                            if shown[-1]:
+                                break
+                            # The visit lasts until the browser has installed the new build
+                            # the page looked for, if it found one.
+                            with contextlib.suppress(TimeoutException):
+                                browser.wait_for(
+                                    driver, "navigator.serviceWorker.getRegistration()"
+                                    ".then((r) => { window.waiting = r.waiting !== null; });"
+                                    "return window.waiting === true", 15)
                         self.assertTrue(shown[-1], f'visits after the deployment: {shown}')
                         self.assertTrue(driver.execute_async_script(
                             "caches.has('another app').then(arguments[0])"))

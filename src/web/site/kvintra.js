@@ -77,7 +77,14 @@ loading.then((module) => {
   document.getElementById('MessageOK').addEventListener('click', () => message.close());
   message.addEventListener('close', () => form.messageClosed());
   window.addEventListener('languagechange', () => form.separatorChanged(decimalSeparator()));
-  document.fonts.ready.then(() => form.fitLabelsToText());
+  // Where the user's fonts (a minimum font size) are too large for the designed boxes, the
+  // window flows instead: nothing may overlap or be cut.
+  document.fonts.ready.then(() => {
+    form.fitLabelsToText();
+    const cut = [...root.querySelectorAll('.label')].some((label) =>
+      label.scrollWidth > label.clientWidth + 1 || label.scrollHeight > label.clientHeight + 1);
+    if (cut) document.documentElement.classList.add('flowing');
+  });
   document.documentElement.dataset.ready = 'true';
   window.dispatchEvent(new Event('kvintra-ready'));
 });
