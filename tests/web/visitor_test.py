@@ -213,7 +213,9 @@ class Layouts(unittest.TestCase):
                 lines.forEach((line, i) => {
                   const next = lines[i + 1];
                   if (!line.classList.contains('continues') || !next) return;
-                  const ends = [...line.getClientRects()].pop();
+                  const own = document.createRange();  // the text, not its element's box
+                  own.selectNodeContents(line);
+                  const ends = [...own.getClientRects()].pop();
                   const text = next.firstChild;
                   const word = document.createRange();
                   word.setStart(text, 0);
