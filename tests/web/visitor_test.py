@@ -88,6 +88,16 @@ class Failure(unittest.TestCase):
                 self.assertIn('ladda om sidan', text)
                 self.assertTrue(hit(driver, '#Failure h1'))
 
+    def test_a_browser_without_webassembly_is_told_so(self):
+        with browser.serve(SITE) as url, browser.chromium('sv-SE') as driver:
+            driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                   {'source': 'delete window.WebAssembly;'})
+            driver.get(url)
+            browser.wait_for(driver, "return !document.getElementById('Failure').hidden")
+            text = driver.find_element('id', 'Failure').text
+            self.assertIn('Kvintra kunde inte starta', text)
+            self.assertIn('WebAssembly saknas', text)
+
 
 class Field(unittest.TestCase):
     def test_ten_million_characters_still_give_the_one_message(self):
