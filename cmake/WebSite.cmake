@@ -12,9 +12,12 @@ file(READ ${PAGES_DIR}/flowing.css flowing)
 file(APPEND ${SITE}/style.css
      "\n@media (max-width: 639px), (max-height: 413px), (pointer: coarse) {\n${flowing}}\n"
      "html.flowing {\n${flowing}}\n")
-get_filename_component(core_dir ${CORE_JS} DIRECTORY)
-get_filename_component(core_name ${CORE_JS} NAME_WE)
-file(COPY ${core_dir}/${core_name}.js ${core_dir}/${core_name}.wasm DESTINATION ${SITE})
+file(COPY ${CORE} DESTINATION ${SITE})
+# The page, with the window's controls written in from the description.
+execute_process(COMMAND ${NODE} ${PAGE_WINDOW} OUTPUT_VARIABLE window COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${PAGES_DIR}/index.html page)
+string(REPLACE "@KVINTRA_WINDOW@" "${window}" page "${page}")
+file(WRITE ${SITE}/index.html "${page}")
 
 # Wine's metric-compatible Tahoma and MS Sans Serif (Debian's fonts-wine, LGPL-2.1+).
 foreach(face tahoma ms_sans_serif)

@@ -1,11 +1,8 @@
 #pragma once
-// Kvintra's window in the browser: a thin view over the shared controller. It builds the
-// page's controls from the window's description (each element's id is its designer name),
-// and carries out the controller's calls on the DOM through emscripten::val. The page's
-// script (kvintra.js) listens for the DOM's events and hands them to the controller
-// through the bindings in Bindings.cpp.
-
-#include <emscripten/val.h>
+// Kvintra's window in the browser: a thin view over the shared controller. The page holds
+// the window's controls, written into index.html from the description; this view carries out
+// the controller's calls on them through the page's few imported functions (Page.h), and the
+// page's events come in through the module's exported functions (Exports.cpp).
 
 #include <string>
 #include <string_view>
@@ -17,16 +14,15 @@ namespace kvintra::web {
 
 class TForm1 final : public form::Form1View {
 public:
-    // Builds the window inside `host` (an element of the page), with the decimal separator
-    // of the user's first language.
-    TForm1(emscripten::val host, std::string decimalSeparator);
+    // Attaches to the page's controls; the decimal separator comes when the page has read it.
+    TForm1();
 
     form::Form1Controller& Controller() { return controller_; }
 
     // Once the page's fonts are loaded: the labels that grow to their text take their width.
     void FitLabelsToText();
     // A paste into a field: taken as far as it goes, or refused visibly.
-    void Paste(std::string_view field, std::u16string_view pasted);
+    void Paste(int field, std::u16string_view pasted);
     // The message has been closed: the focus the controller asked for meanwhile is given.
     void MessageClosed();
 
@@ -40,17 +36,12 @@ public:
     void ResultsShown() override;
 
 private:
-    void BuildControls();
-    void BuildMessage();
-    // A new element of the page, with this id unless none is given.
-    emscripten::val Create(const char* tag, const std::string& id = {}) const;
-    emscripten::val Element(std::string_view name) const;
-
-    emscripten::val document_;
-    emscripten::val form_;
-    emscripten::val message_;
+    bool messageOpen_ = false;
     std::string pendingFocus_;  // asked for while the message is open
     form::Form1Controller controller_;
 };
+
+// The control's place in the description: what the page knows it by.
+int IndexOf(std::string_view name);
 
 }  // namespace kvintra::web

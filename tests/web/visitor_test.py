@@ -76,13 +76,16 @@ class Message(unittest.TestCase):
 
 class Failure(unittest.TestCase):
     def test_a_page_that_cannot_load_its_module_says_so(self):
-        for blocked in ('*kvintra-core.wasm', '*kvintra-core.js'):
+        # The module; the page's script, which never runs then (the notice comes late).
+        for blocked in ('*kvintra-core.wasm', '*kvintra.js'):
             with self.subTest(blocked), browser.serve(SITE) as url, \
                     browser.chromium('sv-SE') as driver:
                 driver.execute_cdp_cmd('Network.enable', {})
                 driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': [blocked]})
                 driver.get(url)
-                browser.wait_for(driver, "return !document.getElementById('Failure').hidden")
+                browser.wait_for(driver, "return getComputedStyle(document.getElementById("
+                                 "'Failure')).visibility === 'visible'"
+                                 " && document.getElementById('Failure').offsetHeight > 0", 20)
                 text = driver.find_element('id', 'Failure').text
                 self.assertIn('Kvintra kunde inte starta', text)
                 self.assertIn('ladda om sidan', text)

@@ -1,14 +1,96 @@
-// Starts Kvintra's window in the page and hands the DOM's events to it: keys, focus,
-// clicks, the message's closing, a change of the user's languages. Every decision is the
-// window's own (compiled from C++); this script only listens.
+// Starts Kvintra's window in the page and hands the page's events to it: keys, focus,
+// clicks, pastes, the message's closing, a change of the user's languages. The window is
+// already in the page (written from its description at build time); the module, compiled
+// from C++, attaches to it and makes every decision through a plain C interface: its
+// exported functions for the events, the functions below (imports, "page") for what it asks
+// of the page, texts in its memory. No code is generated at run time.
 'use strict';
 
-// The decimal separator of the user's first language.
-function decimalSeparator() {
-  const language = (navigator.languages && navigator.languages[0]) || navigator.language;
-  const parts = new Intl.NumberFormat(language).formatToParts(1.5);
-  return parts.find((part) => part.type === 'decimal').value;
+const root = document.getElementById('Form1');
+const message = document.getElementById('Message');
+const controls = [];  // by their place in the window's description, as the module binds them
+let core = null;  // the module's exports
+
+const fromUtf8 = new TextDecoder();
+const fromUtf16 = new TextDecoder('utf-16le');
+const toUtf8 = new TextEncoder();
+const memory = () => core.memory.buffer;
+const read = (pointer, length) => fromUtf8.decode(new Uint8Array(memory(), pointer, length));
+
+// Hands `text` to the module for one call: UTF-8 (or UTF-16) in memory it allocates.
+function withText(text, call, utf16 = false) {
+  const encoded = utf16 ? null : toUtf8.encode(text);
+  const length = utf16 ? text.length : encoded.length;
+  const pointer = core.malloc(Math.max(1, utf16 ? 2 * length : length));
+  if (utf16) {
+    const units = new Uint16Array(memory(), pointer, length);
+    for (let i = 0; i < length; ++i) units[i] = text.charCodeAt(i);
+  } else {
+    new Uint8Array(memory(), pointer, length).set(encoded);
+  }
+  try {
+    return call(pointer, length);
+  } finally {
+    core.free(pointer);
+  }
 }
+
+const textOf = (element) => (element.tagName === 'INPUT' ? element.value : element.textContent);
+const still = window.matchMedia('(prefers-reduced-motion: reduce)');
+
+const page = {
+  bind: (index, name, length) => { controls[index] = document.getElementById(read(name, length)); },
+  text: (index, buffer, capacity) => {
+    const encoded = toUtf8.encode(textOf(controls[index]));
+    new Uint8Array(memory(), buffer, capacity).set(encoded.subarray(0, capacity));
+    return encoded.length;
+  },
+  set_text: (index, text, length) => { controls[index].textContent = read(text, length); },
+  show_message: (title, titleLength, text, textLength) => {
+    document.getElementById('MessageTitle').textContent = read(title, titleLength);
+    document.getElementById('MessageText').textContent = read(text, textLength);
+    message.showModal();
+  },
+  focus: (index) => controls[index].focus(),
+  // From the end back to the start, so that a field too narrow for its text shows its start.
+  select_all: (index) => {
+    const field = controls[index];
+    field.setSelectionRange(0, field.value.length, 'backward');
+  },
+  show_focus_cue: () => root.classList.add('focus-cue'),
+  // The live region tells; the first figure is brought into view when it is not, as the
+  // user allows motion.
+  results_shown: (first, text, length) => {
+    document.getElementById('Announcement').textContent = read(text, length);
+    const figure = controls[first];
+    const place = figure.getBoundingClientRect();
+    if (place.top >= 0 && place.bottom <= window.innerHeight) return;
+    figure.scrollIntoView({block: 'start', behavior: still.matches ? 'auto' : 'smooth'});
+  },
+  selection: (index, start, end, length) => {
+    const field = controls[index];
+    const out = new Int32Array(memory());
+    out[start >> 2] = field.selectionStart;
+    out[end >> 2] = field.selectionEnd;
+    out[length >> 2] = field.value.length;
+  },
+  insert: (index, text, length) => {
+    const field = controls[index];
+    const inserted = fromUtf16.decode(new Uint8Array(memory(), text, 2 * length));
+    field.setRangeText(inserted, field.selectionStart, field.selectionEnd, 'end');
+  },
+  refuse: (index) => controls[index].classList.add('refused'),  // it flashes (style.css)
+  scroll_width: (index) => controls[index].scrollWidth,
+  set_place: (index, left, width) => {
+    controls[index].style.setProperty('--left', `${left}px`);
+    controls[index].style.setProperty('--width', `${width}px`);
+  },
+};
+const imports = {
+  page,
+  env: {emscripten_notify_memory_growth: () => {}},
+  wasi_snapshot_preview1: {proc_exit: (code) => { throw new Error(`Kvintra stopped (${code})`); }},
+};
 
 // Says in the page why Kvintra cannot start: no WebAssembly, or the module not loaded.
 function failed(reason) {
@@ -18,79 +100,102 @@ function failed(reason) {
   document.getElementById('app').hidden = true;
 }
 
-// The module compiles off the main thread while the separator is read: the first use of
-// Intl takes tens of milliseconds.
-const loading = typeof WebAssembly !== 'object' ? Promise.reject(new Error('browser'))
-  : typeof KvintraModule !== 'function' ? Promise.reject(new Error('network'))
-  : KvintraModule();
-const separator = decimalSeparator();
-loading.catch((error) => failed(error.message === 'browser' ? 'browser' : 'network'));
-loading.then((module) => {
-  const form = new module.TForm1(document.getElementById('app'), separator);
-  const root = document.getElementById('Form1');
-  const message = document.getElementById('Message');
-  let pressed = null;  // the control a pointer went down on, until it has the focus
-  let pointer = 'pointer';  // the kind of the last pointer: a mouse's or a finger's
+// The decimal separator of the user's first language, read when first needed (Intl's first
+// use takes tens of milliseconds): before a calculation, or once the page is idle.
+let separator = null;
+function readSeparator() {
+  if (separator !== null) return;
+  const language = (navigator.languages && navigator.languages[0]) || navigator.language;
+  const parts = new Intl.NumberFormat(language).formatToParts(1.5);
+  separator = parts.find((part) => part.type === 'decimal').value;
+  withText(separator, core.kvintra_separator_changed);
+}
 
+function start() {
+  core.kvintra_start();
+  let pressed = null;  // the control a pointer went down on, until it has the focus
+  let pointer = 1;  // the kind of the last pointer: 1 a mouse, 2 a finger
+  const indexOf = (element) => controls.indexOf(element);
   const control = (target) => (target.closest('dialog') ? null : target.closest('#Form1 > [id]'));
+  const keys = {Enter: 1, Tab: 2};
 
   root.addEventListener('keydown', (event) => {
     const at = control(event.target);
-    if (at && form.keyDown(at.id, event.key, event.shiftKey, event.ctrlKey, event.altKey)) {
+    if (!at) return;
+    if (event.key === 'Enter') readSeparator();
+    if (core.kvintra_key_down(indexOf(at), keys[event.key] || 0, event.shiftKey, event.ctrlKey,
+                              event.altKey)) {
       event.preventDefault();
     }
   });
   root.addEventListener('pointerdown', (event) => {
     pressed = control(event.target);
-    pointer = event.pointerType === 'touch' ? 'touch' : 'pointer';
+    pointer = event.pointerType === 'touch' ? 2 : 1;
   });
   root.addEventListener('focusin', (event) => {
     const at = control(event.target);
-    const cause = at !== null && at === pressed ? pointer : 'keyboard';
+    const cause = at !== null && at === pressed ? pointer : 0;
     pressed = null;
-    if (at) form.focusArrived(at.id, cause);
+    if (at) core.kvintra_focus_arrived(indexOf(at), cause);
   });
   // A tap puts the caret where it lands after the focus has come: the tap is told again.
   root.addEventListener('click', (event) => {
     const at = control(event.target);
-    if (at && pointer === 'touch' && at.tagName === 'INPUT') form.focusArrived(at.id, 'touch');
+    if (at && pointer === 2 && at.tagName === 'INPUT') core.kvintra_focus_arrived(indexOf(at), 2);
   });
-  window.addEventListener('blur', () => form.deactivated());
-  window.addEventListener('focus', () => form.activated());
+  window.addEventListener('blur', () => core.kvintra_deactivated());
+  window.addEventListener('focus', () => core.kvintra_activated());
   // A paste is the window's to take or refuse (one line, a length limit); a drop is none.
   root.addEventListener('paste', (event) => {
     const at = control(event.target);
     if (!at || at.tagName !== 'INPUT') return;
     event.preventDefault();
-    form.paste(at.id, event.clipboardData.getData('text/plain'));
+    withText(event.clipboardData.getData('text/plain'),
+             (text, length) => core.kvintra_paste(indexOf(at), text, length), true);
   });
   root.addEventListener('drop', (event) => event.preventDefault());
   root.addEventListener('animationend', (event) => event.target.classList.remove('refused'));
-  // The first figure brought into view when it is not, as the user allows motion.
-  const still = window.matchMedia('(prefers-reduced-motion: reduce)');
-  root.addEventListener('kvintra-results', (event) => {
-    const place = event.target.getBoundingClientRect();
-    if (place.top >= 0 && place.bottom <= window.innerHeight) return;
-    event.target.scrollIntoView({block: 'start', behavior: still.matches ? 'auto' : 'smooth'});
+  document.getElementById('Button1').addEventListener('click', () => {
+    readSeparator();
+    core.kvintra_click();
   });
-  document.getElementById('Button1').addEventListener('click', () => form.click());
   document.getElementById('MessageOK').addEventListener('click', () => message.close());
-  message.addEventListener('close', () => form.messageClosed());
-  window.addEventListener('languagechange', () => form.separatorChanged(decimalSeparator()));
+  message.addEventListener('close', () => core.kvintra_message_closed());
+  window.addEventListener('languagechange', () => {
+    separator = null;
+    readSeparator();
+  });
+  (window.requestIdleCallback || window.setTimeout)(readSeparator);
   // Where the user's fonts (a minimum font size) are too large for the designed boxes, the
   // window flows instead: nothing may overlap or be cut.
   document.fonts.ready.then(() => {
-    form.fitLabelsToText();
+    core.kvintra_fit_labels();
     const cut = [...root.querySelectorAll('.label')].some((label) =>
       label.scrollWidth > label.clientWidth + 1 || label.scrollHeight > label.clientHeight + 1);
     if (cut) document.documentElement.classList.add('flowing');
   });
   document.documentElement.dataset.ready = 'true';
   window.dispatchEvent(new Event('kvintra-ready'));
-});
+  // Kept for visits without a network; each visit looks for a new build, which is shown
+  // from the next visit on.
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').then((registration) => registration.update())
+        .catch(() => {});
+  }
+}
 
-// Each visit looks for a new build: one that arrived is shown from the next visit on.
-if ('serviceWorker' in navigator) {
-  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js')
-      .then((registration) => registration.update()));
+if (typeof WebAssembly !== 'object') {
+  failed('browser');
+} else {
+  const module = 'kvintra-core.wasm';
+  // Compiled as it streams in; where a server sends it with another type, from its bytes.
+  WebAssembly.instantiateStreaming(fetch(module), imports)
+      .catch(() => fetch(module).then((response) => response.arrayBuffer())
+          .then((bytes) => WebAssembly.instantiate(bytes, imports)))
+      .then(({instance}) => {
+        core = instance.exports;
+        core._initialize();
+        start();
+      })
+      .catch(() => failed('network'));
 }
