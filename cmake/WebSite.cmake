@@ -19,19 +19,32 @@ file(READ ${PAGES_DIR}/index.html page)
 string(REPLACE "@KVINTRA_WINDOW@" "${window}" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
-# Wine's metric-compatible Tahoma and MS Sans Serif (Debian's fonts-wine, LGPL-2.1+).
+# Wine's metric-compatible Tahoma and MS Sans Serif (Debian's fonts-wine, LGPL-2.1+), cut to
+# what can be shown: printable ASCII, Latin-1 (whatever a user types in a field is still
+# drawn in the designed face), the Arabic decimal separator of the figures, and every
+# character of the page. MS Sans Serif has no outlines, only images, which browsers drop:
+# it is given outlines drawn from its 13-pixel images first (the credits are drawn at 13).
+execute_process(COMMAND ${PYTHON} ${BITMAP_OUTLINES} /usr/share/wine/fonts/ms_sans_serif.ttf 13
+                        ${SITE}/fonts/ms_sans_serif.ttf COMMAND_ERROR_IS_FATAL ANY)
 foreach(face tahoma ms_sans_serif)
-    file(COPY /usr/share/wine/fonts/${face}.ttf DESTINATION ${SITE}/fonts)
-    execute_process(COMMAND ${WOFF2_COMPRESS} ${SITE}/fonts/${face}.ttf
-                    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    set(source /usr/share/wine/fonts/${face}.ttf)
+    if(EXISTS ${SITE}/fonts/${face}.ttf)
+        set(source ${SITE}/fonts/${face}.ttf)
+    endif()
+    execute_process(COMMAND ${PYFTSUBSET} ${source} --unicodes=U+0020-007E,U+00A0-00FF,U+066B
+                            --text-file=${SITE}/index.html --flavor=woff2
+                            --output-file=${SITE}/fonts/${face}.woff2
+                    ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
     file(REMOVE ${SITE}/fonts/${face}.ttf)
 endforeach()
 file(READ /usr/share/common-licenses/LGPL-2.1 lgpl)
 file(WRITE ${SITE}/fonts/LICENSE.txt
      "tahoma.woff2 and ms_sans_serif.woff2 are Wine's Tahoma and MS Sans Serif, from Debian's\n"
-     "fonts-wine package, converted to WOFF2. Copyright (c) the Wine project authors\n"
-     "(https://www.winehq.org). They are free software under the GNU Lesser General Public\n"
-     "License, version 2.1 or (at your option) any later version:\n\n${lgpl}")
+     "fonts-wine package, cut to the characters Kvintra shows and converted to WOFF2 (MS Sans\n"
+     "Serif with outlines drawn from its 13-pixel bitmaps).\n"
+     "Copyright (c) the Wine project authors (https://www.winehq.org). They are free software\n"
+     "under the GNU Lesser General Public License, version 2.1 or (at your option) any later\n"
+     "version:\n\n${lgpl}")
 
 foreach(size 192 512)
     execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} ${ICON}

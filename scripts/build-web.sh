@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh emscripten node-acorn googletest woff2 librsvg2-bin \
+bash scripts/setup.sh emscripten node-acorn googletest fonttools python3-brotli librsvg2-bin \
     chromium chromium-driver python3-selenium
 # emscripten's JavaScript optimiser finds acorn only here.
 export NODE_PATH=/usr/share/nodejs

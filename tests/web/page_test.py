@@ -110,6 +110,20 @@ class WideLayout(unittest.TestCase):
                 "return ['11px Tahoma', '11px \"MS Sans Serif\"'].map((f) => document.fonts.check(f))"
                 ".concat([getComputedStyle(document.getElementById('Label39')).fontFamily])")
             self.assertEqual(faces, [True, True, '"MS Sans Serif", sans-serif'])
+            # Both faces loaded: a font the browser refuses falls back silently.
+            loaded = driver.execute_script(
+                "return [...document.fonts].map((f) => f.family + ' ' + f.status).sort()")
+            self.assertEqual(loaded, ['MS Sans Serif loaded', 'Tahoma loaded'])
+            # And each draws its text (a face cut without its glyphs' images draws nothing).
+            inked = driver.execute_script(
+                "return ['Label22', 'Label39'].map((label) => {"
+                "  const c = document.createElement('canvas'); c.width = 200; c.height = 20;"
+                "  const g = c.getContext('2d');"
+                "  g.font = getComputedStyle(document.getElementById(label)).font;"
+                "  g.fillText('Ett program från Brivena', 0, 14);"
+                "  return g.getImageData(0, 0, 200, 20).data.filter((v, i) => i % 4 === 3 && v)"
+                "    .length; })")
+            self.assertTrue(all(n > 100 for n in inked), inked)
 
 
 class Phone(unittest.TestCase):
