@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Figures of the browser build: the site's files raw and gzip-compressed; the time from
-# navigation until the first calculation can run, beside a bare page with one input field
-# (RUNS alternating runs each, default 20); one click in the page; the calculation alone in
-# WebAssembly (under Node, whose engine is Chromium's) beside the native build.
+# Figures of the browser build: the site's files raw and gzip-compressed; in headless
+# Chromium, the time from navigation until the first calculation can run and until the
+# first paint, beside the floor (a bare page that loads the calculation alone as a module and
+# runs it once; RUNS alternating runs each, default 20), one click in the page, and the
+# calculation alone; the same calculation natively and under Node.
 #   bench/web.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +12,7 @@ runs=${1:-20}
 bash scripts/build-web.sh >/dev/null
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web -DKVINTRA_BUILD_BENCH=ON >/dev/null
-cmake --build build-web --target calc_timing >/dev/null
+cmake --build build-web --target calc_timing floor_module >/dev/null
 cmake --preset release >/dev/null
 cmake --build build-release --target calc_timing >/dev/null
 
@@ -31,8 +32,8 @@ echo "== The site's files (bytes)"
 )
 
 echo "== In headless Chromium"
-/usr/bin/python3 bench/web_timing.py build-web/site "$runs"
+/usr/bin/python3 bench/web_timing.py build-web/site build-web/bench/floor.wasm "$runs"
 
 echo "== The calculation alone"
 echo "native:      $(build-release/bench/calc_timing)"
-echo "WebAssembly: $(node build-web/bench/calc_timing.js)"
+echo "Node:        $(node build-web/bench/calc_timing.js)"

@@ -1,10 +1,14 @@
-"""Times Kvintra's page in headless Chromium against a bare page with one input field:
-from navigation until the first calculation can run (the page's ready mark; for the bare
-page, its load), RUNS alternating runs each, every file from the local server (the browser's
-cache and the service worker bypassed); then one click of "Beräkna" in the page.
-   web_timing.py SITE RUNS"""
+"""Times Kvintra's page in headless Chromium against its floor: a bare page with one input
+that loads a module holding the calculation alone (plain C exports, no glue), instantiates
+it as it streams in and runs one calculation. RUNS alternating runs each, every file from the
+local server (the browser's cache and the service worker bypassed): from navigation until
+the first calculation can run (the page's ready mark; the floor's, once it has calculated)
+and until the first paint. Then one click of "Beräkna" in the page, and the calculation
+alone in the browser.
+   web_timing.py SITE FLOOR_WASM RUNS"""
 
 import os
+import shutil
 import statistics
 import sys
 import tempfile
@@ -12,9 +16,21 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'tests', 'web'))
 import browser  # noqa: E402
 
-BARE = ('<!DOCTYPE html><html lang="sv"><head><meta charset="utf-8"><title>Bar</title></head>'
-        '<body><input id="Edit1" value="50"><script>addEventListener("load", () => {'
-        ' document.documentElement.dataset.ready = "true"; });</script></body></html>')
+FLOOR = ('<!DOCTYPE html><html lang="sv"><head><meta charset="utf-8"><title>Golv</title>'
+         '<link rel="preload" href="floor.wasm" as="fetch" type="application/wasm" crossorigin>'
+         '<script src="floor.js" defer></script></head>'
+         '<body><input id="Edit1" value="50"></body></html>')
+FLOOR_JS = """
+WebAssembly.instantiateStreaming(fetch('floor.wasm'), {
+  env: {emscripten_notify_memory_growth: () => {}},
+  wasi_snapshot_preview1: {proc_exit: () => {}},
+}).then(({instance}) => {
+  instance.exports._initialize();
+  instance.exports.floor_calculate();
+  window.floor = instance.exports;
+  document.documentElement.dataset.ready = 'true';
+});
+"""
 READY = "return document.documentElement.dataset.ready === 'true'"
 # Milliseconds from the navigation's start to the ready mark, taken in the page itself.
 MARK = """
@@ -25,6 +41,8 @@ new MutationObserver((changes, observer) => {
   }
 }).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
 """
+PAINT = ("const p = performance.getEntriesByName('first-contentful-paint')[0];"
+         "return p ? p.startTime : null;")
 CLICKS = """
 const button = document.getElementById('Button1');
 const fields = [...Array(14).keys()].map((i) => document.getElementById('Edit' + (i + 1)));
@@ -39,36 +57,62 @@ for (let round = 0; round < 15; ++round) {
 rounds.sort((a, b) => a - b);
 return rounds[7] * 1000;
 """
+CALCULATION = """
+const rounds = [];
+for (let round = 0; round < 15; ++round) {
+  const start = performance.now();
+  for (let i = 0; i < 2000; ++i) window.floor.floor_calculate();
+  rounds.push((performance.now() - start) / 2000);
+}
+rounds.sort((a, b) => a - b);
+return rounds[7] * 1000;
+"""
+
+
+def median(values):
+    return statistics.median(values)
 
 
 def main():
-    site, runs = sys.argv[1], int(sys.argv[2])
-    bare_dir = tempfile.mkdtemp(prefix='kvintra-bare-')
-    with open(os.path.join(bare_dir, 'index.html'), 'w') as out:
-        out.write(BARE)
-    times = {'kvintra': [], 'bare': []}
-    with browser.serve(site) as kvintra_url, browser.serve(bare_dir) as bare_url, \
+    site, floor_wasm, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    floor_dir = tempfile.mkdtemp(prefix='kvintra-floor-')
+    with open(os.path.join(floor_dir, 'index.html'), 'w') as out:
+        out.write(FLOOR)
+    with open(os.path.join(floor_dir, 'floor.js'), 'w') as out:
+        out.write(FLOOR_JS)
+    shutil.copy(floor_wasm, os.path.join(floor_dir, 'floor.wasm'))
+    ready = {'kvintra': [], 'floor': []}
+    paint = {'kvintra': [], 'floor': []}
+    with browser.serve(site) as kvintra_url, browser.serve(floor_dir) as floor_url, \
             browser.chromium('sv-SE') as driver:
         driver.execute_cdp_cmd('Network.enable', {})
         driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
         driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': MARK})
         for run in range(runs):
-            for name, url in (('kvintra', kvintra_url), ('bare', bare_url))[::1 - 2 * (run % 2)]:
+            for name, url in (('kvintra', kvintra_url), ('floor', floor_url))[::1 - 2 * (run % 2)]:
                 driver.get('about:blank')
                 driver.get(url)
                 browser.wait_for(driver, READY, 20)
                 browser.wait_for(driver, "return window.kvintraReadyAt !== undefined")
-                times[name].append(driver.execute_script("return window.kvintraReadyAt"))
+                browser.wait_for(driver, "return performance.getEntriesByName("
+                                 "'first-contentful-paint').length > 0")
+                ready[name].append(driver.execute_script("return window.kvintraReadyAt"))
+                paint[name].append(driver.execute_script(PAINT))
+        calculation_us = driver.execute_script(CALCULATION)  # the floor page is open last
         browser.open_page(driver, kvintra_url)
         click_us = driver.execute_script(CLICKS)
-    for name, values in times.items():
-        print(f'ready after navigation, {name}: median {statistics.median(values):.1f} ms '
-              f'(min {min(values):.1f}, max {max(values):.1f}; {len(values)} runs)')
-    ratio = statistics.median(times['kvintra']) / statistics.median(times['bare'])
-    print(f'ready, Kvintra / bare page: {ratio:.2f}x')
-    print(f'one click of "Beräkna" in the page (read 14 fields, calculate, show 17 texts): '
-          f'{click_us:.1f} us (median of 15 rounds of 200)')
+    for name in ('kvintra', 'floor'):
+        print(f'{name}: ready after navigation median {median(ready[name]):.1f} ms '
+              f'(min {min(ready[name]):.1f}, max {max(ready[name]):.1f}); first paint median '
+              f'{median(paint[name]):.1f} ms; {runs} runs')
+    print(f'ready, Kvintra / floor: {median(ready["kvintra"]) / median(ready["floor"]):.2f}x')
+    painted_first = sum(p < r for p, r in zip(paint['kvintra'], ready['kvintra']))
+    print(f'Kvintra painted before it was ready in {painted_first} of {runs} runs')
+    print(f'one click of "Beräkna" in the page (read 14 fields, calculate, show 17 texts, '
+          f'announce): {click_us:.1f} us (median of 15 rounds of 200)')
+    print(f'the calculation alone in Chromium: {calculation_us:.2f} us per call '
+          f'(median of 15 rounds of 2,000)')
 
 
 if __name__ == '__main__':

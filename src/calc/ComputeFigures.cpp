@@ -1,37 +1,54 @@
 #include "calc/ComputeFigures.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "calc/FormatFigure.h"
 #include "calc/RoundHalfEven.h"
 
 namespace kvintra {
+namespace {
 
-ShownValues ComputeShownValues(const Distribution& distribution) {
-    ShownValues shown{};
+// Each probability as a whole number of hundredths of a percent, rounded to nearest.
+std::array<std::int64_t, kOutcomeCount> ShownHundredths(const Distribution& distribution) {
+    std::array<std::int64_t, kOutcomeCount> hundredths{};
     // From 14 correct down to 0, the order the table is read in; each value stands alone.
     for (std::size_t j = kOutcomeCount; j-- > 0;) {
-        shown[j] = static_cast<double>(RoundHalfEven(distribution[j] * 10000.0)) / 100.0;
+        hundredths[j] = RoundHalfEven(distribution[j] * 10000.0);
+    }
+    return hundredths;
+}
+
+}  // namespace
+
+ShownValues ComputeShownValues(const Distribution& distribution) {
+    const auto hundredths = ShownHundredths(distribution);
+    ShownValues shown{};
+    for (std::size_t j = 0; j < kOutcomeCount; ++j) {
+        shown[j] = static_cast<double>(hundredths[j]) / 100.0;
     }
     return shown;
 }
 
 Figures ComputeFigures(const Distribution& distribution, std::string_view decimalSeparator) {
+    const auto hundredths = ShownHundredths(distribution);
     const ShownValues shown = ComputeShownValues(distribution);
 
     Figures figures;
     for (std::size_t j = 0; j < kOutcomeCount; ++j) {
-        figures.rows[j] = FormatFigure(shown[j], decimalSeparator);
+        figures.rows[j] = FormatFigure(hundredths[j], decimalSeparator);
     }
 
+    // The sum and the mean from the shown values, in double precision, in this order.
     double total = 0.0;
     for (std::size_t j = 0; j < kOutcomeCount; ++j) total += shown[j];
-    figures.sum = FormatFigure(static_cast<double>(RoundHalfEven(total)), decimalSeparator);
+    figures.sum = FormatFigure(RoundHalfEven(total) * 100, decimalSeparator);
 
     double weighted = 0.0;
     for (std::size_t j = 0; j < kOutcomeCount; ++j) weighted += static_cast<double>(j) * shown[j];
-    const double mean = static_cast<double>(RoundHalfEven(weighted)) / 100.0;
-    figures.mean = std::string(kMeanPrefix) + FormatFigure(mean, decimalSeparator);
+    figures.mean =
+        std::string(kMeanPrefix) + FormatFigure(RoundHalfEven(weighted), decimalSeparator);
     return figures;
 }
 

@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "ExactDistribution.h"
 #include "calc/ComputeDistribution.h"
@@ -43,90 +40,44 @@ TEST(RoundHalfEven, RoundsToNearestAndTiesToEven) {
     for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.x), c.expected) << c.x;
 }
 
-TEST(FormatFigure, WritesPlainDecimalsWithTheGivenSeparator) {
+TEST(FormatFigure, WritesWholeHundredthsAsPlainDecimalsWithTheGivenSeparator) {
     struct Case {
-        double x;
+        std::int64_t hundredths;
         const char* separator;
         const char* expected;
     };
     const Case cases[] = {
-        {20.95, ",", "20,95"},
-        {9.4, ",", "9,4"},
-        {0.01, ",", "0,01"},
-        {0.0, ",", "0"},
-        {100.0, ",", "100"},
-        {6.5, ",", "6,5"},
-        {20.95, ".", "20.95"},
-        {6.5, ".", "6.5"},
-        {-0.0, ",", "0"},
-        {14.0, ",", "14"},
-        {0.1, ",", "0,1"},
-        {100.01, ",", "100,01"},
-        {1234567.0, ",", "1234567"},
-        {0.000123, ",", "0,000123"},
-        {1e20, ",", "100000000000000000000"},
-        {-2.5, ",", "-2,5"},
-        // 15 significant digits: the binary noise of 0.1 + 0.2 is rounded away.
-        {0.1 + 0.2, ",", "0,3"},
-        {1.0 / 3.0, ",", "0,333333333333333"},
-        {2.5, "\u066B", "2\u066B5"},
-        // Rounding at the fifteenth digit: up, down, and an exact half to the even side.
-        {0.1234567890123456, ",", "0,123456789012346"},
-        {999999999999999.9, ",", "1000000000000000"},
-        {1125899906842624.5, ",", "1125899906842620"},  // 2^50 + 1/2: …24|5 → …2
+        {2095, ",", "20,95"},
+        {940, ",", "9,4"},
+        {1, ",", "0,01"},
+        {0, ",", "0"},
+        {10000, ",", "100"},
+        {650, ",", "6,5"},
+        {2095, ".", "20.95"},
+        {650, ".", "6.5"},
+        {1400, ",", "14"},
+        {10, ",", "0,1"},
+        {10001, ",", "100,01"},
+        {123456700, ",", "1234567"},
+        {-250, ",", "-2,5"},
+        {-5, ",", "-0,05"},
+        {250, "\u066B", "2\u066B5"},
+        {INT64_MIN, ".", "-92233720368547758.08"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FormatFigure(c.x, c.separator), c.expected) << c.x;
-    // The smallest double, written out in full.
-    EXPECT_EQ(FormatFigure(4.9406564584124654e-324, ","),
-              "0," + std::string(323, '0') + "494065645841247");
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatFigure(c.hundredths, c.separator), c.expected) << c.hundredths;
+    }
 }
 
-#if defined(__cpp_lib_to_chars) && !defined(_LIBCPP_VERSION)
-// Against the standard library's exact conversion where it has one (libstdc++): the same
-// digits for every shown value and for doubles of every size.
-TEST(FormatFigure, AgreesWithTheStandardLibrarysExactConversion) {
-    std::mt19937_64 random(2026);
-    std::vector<double> values;
-    for (int hundredths = 0; hundredths <= 20000; ++hundredths)
-        values.push_back(hundredths / 100.0);
-    for (int i = 0; i < 200000; ++i) {
-        const double x = std::bit_cast<double>(random());
-        if (std::isfinite(x)) values.push_back(x);
-    }
-    for (const double x : values) {
-        char buffer[64];
-        const auto [end, ec] =
-            std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
-        ASSERT_EQ(ec, std::errc{});
-        // The digits and the exponent of the fifteen-digit rounding, as FormatFigure writes them.
-        const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-        const std::size_t mark = text.find('e');
-        std::string digits;
-        for (const char c : text.substr(0, mark)) {
-            if (c >= '0' && c <= '9') digits += c;
-        }
-        while (!digits.empty() && digits.back() == '0') digits.pop_back();
-        const int exponent = std::stoi(std::string(text.substr(mark + 1)));
-        std::string expected;
-        if (digits.empty()) {
-            expected = "0";
-        } else {
-            const int point = exponent + 1;
-            const int count = static_cast<int>(digits.size());
-            if (point <= 0) {
-                expected = "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
-            } else if (point >= count) {
-                expected = digits + std::string(static_cast<std::size_t>(point - count), '0');
-            } else {
-                expected = digits.substr(0, static_cast<std::size_t>(point)) + "." +
-                           digits.substr(static_cast<std::size_t>(point));
-            }
-            if (text[0] == '-') expected = "-" + expected;
-        }
-        ASSERT_EQ(FormatFigure(x, "."), expected) << std::hexfloat << x;
+// What the figures were first written as: the value rounded to 15 significant digits, in
+// plain notation. For every whole number of hundredths a figure can take, the same text.
+TEST(FormatFigure, WritesWhatFifteenSignificantDigitsWrite) {
+    for (std::int64_t hundredths = 0; hundredths <= 140000; ++hundredths) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.15g", static_cast<double>(hundredths) / 100.0);
+        ASSERT_EQ(FormatFigure(hundredths, "."), buffer) << hundredths;
     }
 }
-#endif
 
 TEST(ComputeFigures, ShownValuesRoundTheExactProbabilities) {
     // Against the exact integer reference: the shown hundredths of a percent are the exact

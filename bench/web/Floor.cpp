@@ -1,0 +1,12 @@
+// The floor of the page's start-up: a module holding the calculation alone, exported as a
+// plain C function, no page around it. bench/web_timing.py loads it into a bare page, runs
+// it once and calls that ready; it also times the calculation alone in the browser.
+
+#include "calc/RunCalculation.h"
+
+extern "C" __attribute__((export_name("floor_calculate"))) int FloorCalculate() {
+    static const kvintra::FieldTexts coupon = {"45", "52", "38", "61", "70", "29", "55",
+                                               "48", "66", "33", "57", "41", "63", "50"};
+    const auto outcome = kvintra::RunCalculation(coupon, ",");
+    return static_cast<int>(std::get<kvintra::ResultTexts>(outcome)[kvintra::kMeanText].size());
+}
