@@ -69,7 +69,6 @@ string(SHA256 SITE_HASH "${contents}")
 string(SUBSTRING ${SITE_HASH} 0 16 SITE_HASH)
 configure_file(${PAGES_DIR}/sw.js.in ${SITE}/sw.js @ONLY)
 
-file(REMOVE ${ZIP})
-file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip ${files}
-                WORKING_DIRECTORY ${SITE} COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB_RECURSE files ${SITE}/*)
+execute_process(COMMAND ${PYTHON} ${REPRODUCIBLE_ZIP} ${ZIP} ${SITE} ${files}
+                COMMAND_ERROR_IS_FATAL ANY)

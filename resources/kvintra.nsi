@@ -10,6 +10,8 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; The files' own times stay out of the installer: the same commit makes the same installer.
+SetDateSave off
 
 !include "MUI2.nsh"
 
