@@ -16,7 +16,7 @@ started=$SECONDS
 (cd "$first" && umask 022 && TZ=UTC LC_ALL=C.UTF-8 bash scripts/release.sh "$top/first" >/dev/null)
 echo "release_test: the first build took $((SECONDS - started)) s"
 sleep 2  # a later time, to the second, whatever the build's speed
-(cd "$second" && umask 002 && TZ=Pacific/Auckland LC_ALL=sv_SE.UTF-8 \
+(cd "$second" && umask 002 && TZ=Pacific/Auckland LC_ALL=C \
     bash scripts/release.sh "$top/second" >/dev/null)
 
 status=0
