@@ -99,7 +99,9 @@ def main():
                                  "'first-contentful-paint').length > 0")
                 ready[name].append(driver.execute_script("return window.kvintraReadyAt"))
                 paint[name].append(driver.execute_script(PAINT))
-        calculation_us = driver.execute_script(CALCULATION)  # the floor page is open last
+        driver.get(floor_url)
+        browser.wait_for(driver, READY, 20)
+        calculation_us = driver.execute_script(CALCULATION)
         browser.open_page(driver, kvintra_url)
         click_us = driver.execute_script(CLICKS)
     for name in ('kvintra', 'floor'):

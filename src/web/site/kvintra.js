@@ -60,12 +60,15 @@ const page = {
   show_focus_cue: () => root.classList.add('focus-cue'),
   // The live region tells; the first figure is brought into view when it is not, as the
   // user allows motion.
+  // (Measured at the next frame, when the page is laid out anyway, not within the click.)
   results_shown: (first, text, length) => {
     document.getElementById('Announcement').textContent = read(text, length);
     const figure = controls[first];
-    const place = figure.getBoundingClientRect();
-    if (place.top >= 0 && place.bottom <= window.innerHeight) return;
-    figure.scrollIntoView({block: 'start', behavior: still.matches ? 'auto' : 'smooth'});
+    requestAnimationFrame(() => {
+      const place = figure.getBoundingClientRect();
+      if (place.top >= 0 && place.bottom <= window.innerHeight) return;
+      figure.scrollIntoView({block: 'start', behavior: still.matches ? 'auto' : 'smooth'});
+    });
   },
   selection: (index, start, end, length) => {
     const field = controls[index];
