@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Checks the formatting of the C++ sources (clang-format, .clang-format) and the shell
-# scripts (shellcheck). Changes nothing; fails on the first kind of finding.
+# Checks the formatting of the C++ sources (clang-format, .clang-format), the shell scripts
+# (shellcheck), the Python scripts (pyflakes) and the page's JavaScript (Node's syntax
+# check). Changes nothing; fails on the first kind of finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh clang-format shellcheck
+bash scripts/setup.sh clang-format shellcheck python3-pyflakes nodejs
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"
 mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
 shellcheck -x "${scripts[@]}"
-echo "lint: ${#sources[@]} C++ files formatted, ${#scripts[@]} shell scripts clean"
+mapfile -t python < <(git ls-files '*.py')
+/usr/bin/python3 -m pyflakes "${python[@]}"
+mapfile -t javascript < <(git ls-files '*.js' '*.js.in')
+for file in "${javascript[@]}"; do
+    sed 's/@[A-Z_]*@/0/g' "$file" | node --check -
+done
+echo "lint: ${#sources[@]} C++ files formatted, ${#scripts[@]} shell scripts, ${#python[@]} Python" \
+    "and ${#javascript[@]} JavaScript files clean"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
+    cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev
     # the window tests switch on Qt's accessibility as a screen reader would
     qt6-base-private-dev
     # the window's face: a Tahoma-compatible font

@@ -1,14 +1,15 @@
 #pragma once
 // The shared behaviour table's driver for the page in a real, headless Chromium: each step
 // and each look goes as one line to driver.py, which holds the browser and acts with real
-// key and pointer events through chromedriver, and comes back as one line. A new driver
-// loads the page afresh. The test program owns one browser for all its cases.
+// key and pointer events through chromedriver, and comes back as one line (JSON both ways). A new
+// driver loads the page afresh. The test program owns one browser for all its cases.
 
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,56 +49,20 @@ public:
     Browser(const Browser&) = delete;
     Browser& operator=(const Browser&) = delete;
 
-    // One command and its answer; an answer starting "ERROR" is thrown.
+    // One command and its answer, each a line of JSON (an array of strings, a string); an
+    // answer starting "ERROR" is thrown.
     std::string Ask(const std::vector<std::string>& words) {
-        std::string line;
-        for (const std::string& word : words) line += (line.empty() ? "" : "\t") + Escaped(word);
-        line += '\n';
+        const std::string line = nlohmann::json(words).dump() + '\n';
         std::fputs(line.c_str(), in_);
         std::fflush(in_);
         std::string answer;
         for (int c; (c = std::fgetc(out_)) != EOF && c != '\n';) answer += static_cast<char>(c);
-        answer = Unescaped(answer);
+        answer = nlohmann::json::parse(answer).get<std::string>();
         if (answer.rfind("ERROR", 0) == 0) throw std::runtime_error(words[0] + ": " + answer);
         return answer;
     }
 
 private:
-    static std::string Escaped(std::string_view text) {
-        std::string out;
-        for (const char c : text) {
-            switch (c) {
-                case '\\':
-                    out += "\\\\";
-                    break;
-                case '\t':
-                    out += "\\t";
-                    break;
-                case '\n':
-                    out += "\\n";
-                    break;
-                case '\r':
-                    out += "\\r";
-                    break;
-                default:
-                    out += c;
-            }
-        }
-        return out;
-    }
-    static std::string Unescaped(std::string_view text) {
-        std::string out;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] != '\\' || i + 1 == text.size()) {
-                out += text[i];
-                continue;
-            }
-            const char next = text[++i];
-            out += next == 'n' ? '\n' : next == 't' ? '\t' : next == 'r' ? '\r' : next;
-        }
-        return out;
-    }
-
     pid_t child_ = -1;
     std::FILE* in_ = nullptr;
     std::FILE* out_ = nullptr;

@@ -1,9 +1,9 @@
 """The browser's side of the web behaviour tests: Kvintra's page in headless Chromium,
 driven with real key and pointer events (through chromedriver), on commands from the test
-program, one line each way: a command's words separated by tabs, an answer line back.
-Texts escape backslash, tab and line breaks with a backslash.
+program, one line of JSON each way: a command as an array of strings, its answer a string.
    driver.py SITE LANGUAGE"""
 
+import json
 import sys
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -37,23 +37,6 @@ HTMLDialogElement.prototype.showModal = function () {
   return showModal.call(this);
 };
 """
-
-
-def unescape(text):
-    out, i = [], 0
-    while i < len(text):
-        if text[i] == '\\' and i + 1 < len(text):
-            out.append({'n': '\n', 't': '\t', 'r': '\r', '\\': '\\'}.get(text[i + 1], text[i + 1]))
-            i += 2
-        else:
-            out.append(text[i])
-            i += 1
-    return ''.join(out)
-
-
-def escape(text):
-    return (text.replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n')
-            .replace('\r', '\\r'))
 
 
 class Page:
@@ -192,12 +175,12 @@ def main():
     with browser.serve(site) as url, browser.chromium(language) as driver:
         page = Page(driver, url)
         for line in sys.stdin:
-            words = [unescape(word) for word in line.rstrip('\n').split('\t')]
+            words = json.loads(line)
             try:
                 answer = getattr(page, words[0])(*words[1:])
             except Exception as error:  # the test program reports it as the step's failure
                 answer = f'ERROR {type(error).__name__}: {error}'.splitlines()[0]
-            sys.stdout.write(escape(answer) + '\n')
+            sys.stdout.write(json.dumps(answer) + '\n')
             sys.stdout.flush()
 
 

@@ -39,11 +39,14 @@ protected:
     }
 };
 
-TEST_F(Form1, RunsAtTheExpectedDpi) {
+// What depends on the dpi: places, sizes and faces, checked again at 144 dpi.
+class ScaledForm1 : public Form1 {};
+
+TEST_F(ScaledForm1, RunsAtTheExpectedDpi) {
     EXPECT_EQ(driver.Form().Dpi(), ExpectedDpi());
 }
 
-TEST_F(Form1, EveryControlStandsWhereTheDescriptionSays) {
+TEST_F(ScaledForm1, EveryControlStandsWhereTheDescriptionSays) {
     for (const form::Control& design : form::Controls()) {
         SCOPED_TRACE(design.name);
         if (design.kind == form::Kind::Shape) continue;  // painted; see the pixel checks
@@ -63,7 +66,7 @@ TEST_F(Form1, EveryControlStandsWhereTheDescriptionSays) {
     }
 }
 
-TEST_F(Form1, TextsAndFontsAreTheDesigns) {
+TEST_F(ScaledForm1, TextsAndFontsAreTheDesigns) {
     for (const form::Control& design : form::Controls()) {
         SCOPED_TRACE(design.name);
         if (design.kind == form::Kind::Shape) continue;
@@ -85,7 +88,7 @@ TEST_F(Form1, TextsAndFontsAreTheDesigns) {
     EXPECT_EQ(driver.Text(form::kMemoName), help);
 }
 
-TEST_F(Form1, LabelsThatGrowShowTheirWholeText) {
+TEST_F(ScaledForm1, LabelsThatGrowShowTheirWholeText) {
     // On screen, no label's text is cut off at its right edge: its last column has no ink.
     UpdateWindow(driver.Window());
     for (const form::Control& design : form::Controls()) {
@@ -103,7 +106,7 @@ TEST_F(Form1, LabelsThatGrowShowTheirWholeText) {
     }
 }
 
-TEST_F(Form1, WindowIsFixedCentredCreamWithBlackLines) {
+TEST_F(ScaledForm1, WindowIsFixedCentredCreamWithBlackLines) {
     RECT client{};
     GetClientRect(driver.Window(), &client);
     EXPECT_EQ(client.right, Scaled(form::kClientWidth));
@@ -215,13 +218,13 @@ std::string DrawnFace(HWND control) {
     return win32::Narrow(face);
 }
 
-TEST_F(Form1, TheDesignedFacesAreTheOnesDrawn) {
+TEST_F(ScaledForm1, TheDesignedFacesAreTheOnesDrawn) {
     EXPECT_EQ(DrawnFace(driver.Control("Label1")), form::kWindowFont.face);
     EXPECT_EQ(DrawnFace(driver.Control("Edit1")), form::kWindowFont.face);
     EXPECT_EQ(DrawnFace(driver.Control("Label39")), form::kCreditFont.face);
 }
 
-TEST_F(Form1, HelpLinesStandOneTextHeightApartAndNoneIsCut) {
+TEST_F(ScaledForm1, HelpLinesStandOneTextHeightApartAndNoneIsCut) {
     HWND memo = driver.Control(form::kMemoName);
     // Where each line starts on screen: one scaled text height below the one before.
     const auto lineTop = [memo](int line) {
