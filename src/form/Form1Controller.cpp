@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 
+#include "calc/RunCalculation.h"
 #include "form/Form1Layout.h"
 
 namespace kvintra::form {
@@ -85,13 +87,16 @@ void Form1Controller::FocusArrived(std::string_view control, FocusCause cause) {
 void Form1Controller::Button1Click() {
     FieldTexts texts;
     for (std::size_t row = 0; row < kMatches; ++row) texts[row] = view_.FieldText(row);
-    const ClickOutcome outcome = form::Button1Click(texts, decimalSeparator_);
-    if (outcome.message) {
-        view_.ShowMessage(kTitle, *outcome.message);
+    const CalculationOutcome outcome = RunCalculation(texts, decimalSeparator_);
+    if (const auto* rejection = std::get_if<Rejection>(&outcome)) {
+        view_.ShowMessage(kTitle, rejection->message);
         Focus(kButtonName);
         return;
     }
-    for (const Caption& caption : outcome.captions) view_.SetCaption(caption.name, caption.text);
+    // In output order, each text on its label.
+    const auto& shown = std::get<ResultTexts>(outcome);
+    const auto& labels = OutputLabels();
+    for (std::size_t i = 0; i < shown.size(); ++i) view_.SetCaption(labels[i], shown[i]);
     view_.ResultsShown();
 }
 

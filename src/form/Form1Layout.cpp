@@ -147,6 +147,19 @@ std::string ResultLabelName(std::size_t correct) {
     return Numbered("LR", correct);
 }
 
+const std::vector<std::string>& OutputLabels() {
+    static const std::vector<std::string> labels = [] {
+        std::vector<std::string> names;
+        for (std::size_t correct = kResultRows; correct-- > 0;) {
+            names.push_back(ResultLabelName(correct));
+        }
+        names.emplace_back(kSumLabelName);
+        names.emplace_back(kMeanLabelName);
+        return names;
+    }();
+    return labels;
+}
+
 const std::vector<Control>& Controls() {
     static const std::vector<Control> all = Build();
     return all;

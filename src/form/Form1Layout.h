@@ -94,6 +94,8 @@ std::string EditName(std::size_t row);  // "Edit1" … "Edit14"
 // The row of the field with this name (0 for Edit1); none for any other control.
 std::optional<std::size_t> FieldRow(std::string_view name);
 std::string ResultLabelName(std::size_t correct);  // "LR0" … "LR14"
+// The labels of a calculation's texts, in its output order: LR14 … LR0, Label20, LMv.
+const std::vector<std::string>& OutputLabels();
 inline constexpr std::string_view kSumLabelName = "Label20";
 inline constexpr std::string_view kMeanLabelName = "LMv";
 inline constexpr std::string_view kButtonName = "Button1";

@@ -174,17 +174,43 @@ TEST(Form1Controller, StartFocusesAndSelectsTheFirstField) {
 
 TEST(Form1Controller, AClickSetsTheSeventeenCaptionsInOutputOrderThenTellsTheyAreShown) {
     FakeDriver driver;
+    FieldTexts texts;
+    for (std::size_t row = 0; row < kMatches; ++row) texts[row] = driver.view.FieldText(row);
     driver.view.calls.clear();
     driver.controller.Button1Click();
+    // The calculation's texts (pinned in its own tests), each on its label.
+    const auto shown = std::get<ResultTexts>(RunCalculation(texts, ","));
     std::vector<std::string> expected;
     for (std::size_t correct = kOutcomeCount; correct-- > 0;) {
-        expected.push_back("caption " + ResultLabelName(correct) + " " +
-                           driver.view.texts[ResultLabelName(correct)]);
+        expected.push_back("caption LR" + std::to_string(correct) + " " +
+                           shown[RowText(correct)]);
     }
-    expected.push_back("caption Label20 100");
-    expected.push_back("caption LMv Mv = 6,5");
+    expected.push_back("caption Label20 " + shown[kSumText]);
+    expected.push_back("caption LMv " + shown[kMeanText]);
     expected.push_back("results shown");
     EXPECT_EQ(driver.view.calls, expected);
+    EXPECT_EQ(driver.view.texts["LR7"], "20,95");
+    EXPECT_EQ(driver.view.texts["LMv"], "Mv = 6,5");
+}
+
+TEST(Form1Controller, EveryBadInputGivesTheMessageAndNoCaption) {
+    for (const std::string& bad : behaviour::BadInputs()) {
+        FakeDriver driver;
+        driver.view.texts["Edit7"] = bad;
+        driver.view.calls.clear();
+        driver.controller.Button1Click();
+        EXPECT_EQ(driver.view.calls, (std::vector<std::string>{
+                                         "message Kvintra: Felaktig inmatning", "focus Button1"}))
+            << bad;
+    }
+}
+
+TEST(Form1Controller, AClickUsesTheSeparatorItWasLastGiven) {
+    FakeDriver driver;
+    driver.controller.DecimalSeparatorChanged("\u066B");
+    driver.controller.Button1Click();
+    EXPECT_EQ(driver.view.texts["LR7"], "20\u066B95");
+    EXPECT_EQ(driver.view.texts["LMv"], "Mv = 6\u066B5");
 }
 
 TEST(Form1Controller, ARejectedClickShowsTheMessageThenFocusesTheButton) {
