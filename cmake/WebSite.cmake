@@ -5,6 +5,10 @@
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts)
 file(COPY ${PAGES} DESTINATION ${SITE})
+# The window's colour, name and description, each set once (the description, CMake).
+execute_process(COMMAND ${NODE} ${PAGE_WINDOW} --cream OUTPUT_VARIABLE CREAM
+                COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${PAGES_DIR}/style.css ${SITE}/style.css @ONLY)
 # The flowing layout's rules, once under each condition that calls for it: a viewport where
 # the designed 627 × 414 window does not fit whole, a touch screen, and a page its script
 # has found too small for the user's fonts (nested rules, under html.flowing).
@@ -16,7 +20,8 @@ file(COPY ${CORE} DESTINATION ${SITE})
 # The page, with the window's controls written in from the description.
 execute_process(COMMAND ${NODE} ${PAGE_WINDOW} OUTPUT_VARIABLE window COMMAND_ERROR_IS_FATAL ANY)
 file(READ ${PAGES_DIR}/index.html page)
-string(REPLACE "@KVINTRA_WINDOW@" "${window}" page "${page}")
+set(KVINTRA_WINDOW "${window}")
+string(CONFIGURE "${page}" page @ONLY)
 file(WRITE ${SITE}/index.html "${page}")
 
 # Wine's metric-compatible Tahoma and MS Sans Serif (Debian's fonts-wine, LGPL-2.1+), cut to

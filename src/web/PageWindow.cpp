@@ -1,9 +1,10 @@
 // Writes Kvintra's window as HTML, from the window's description, for the site's index.html
-// (the build runs it under Node): every control in its order, which is the tab order's too,
+// (the build runs it under Node; with --cream, the window's colour for the other files): every control in its order, which is the tab order's too,
 // each element's id its designer name, its designed place and its cell of the flowing
 // layout in custom properties for the style sheet; the message box and the live region.
 // The page then shows the window at its first paint, and the module only attaches to it.
 
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -144,8 +145,16 @@ std::string Element(const Control& design) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     namespace form = kvintra::form;
+    // The window's colour alone, as the page's other files want it (#rrggbb).
+    if (argc > 1 && std::string_view(argv[1]) == "--cream") {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", form::kCream.red, form::kCream.green,
+                      form::kCream.blue);
+        std::cout << hex;
+        return 0;
+    }
     std::cout << "<div id=\"" << form::kFormName
               << "\" style=\"--width:" << Pixels(form::kClientWidth)
               << ";--height:" << Pixels(form::kClientHeight) << ";--cream:" << Colour(form::kCream)
