@@ -121,11 +121,12 @@ std::vector<Control> Build() {
     memo.accessibleName = "Hjälp";
     all.push_back(std::move(memo));
 
-    Control maker = Label("Label39", {410, 362, 117, 13},
-                          "Ett program från " + std::string(app::kPublisher));
+    Control maker =
+        Label("Label39", {410, 362, 117, 13}, "Ett program från " + std::string(app::kPublisher));
     maker.credit = true;
     all.push_back(std::move(maker));
-    Control address = Label("Label40", {428, 376, 79, 13}, "www." + std::string(app::kPublisherDomain));
+    Control address =
+        Label("Label40", {428, 376, 79, 13}, "www." + std::string(app::kPublisherDomain));
     address.credit = true;
     all.push_back(std::move(address));
     return all;

@@ -1,8 +1,9 @@
 // Writes Kvintra's window as HTML, from the window's description, for the site's index.html
-// (the build runs it under Node; with --cream, the window's colour for the other files): every control in its order, which is the tab order's too,
-// each element's id its designer name, its designed place and its cell of the flowing
-// layout in custom properties for the style sheet; the message box and the live region.
-// The page then shows the window at its first paint, and the module only attaches to it.
+// (the build runs it under Node; with --cream, the window's colour for the other files): every
+// control in its order, which is the tab order's too, each element's id its designer name, its
+// designed place and its cell of the flowing layout in custom properties for the style sheet; the
+// message box and the live region. The page then shows the window at its first paint, and the
+// module only attaches to it.
 
 #include <cstdio>
 #include <iostream>

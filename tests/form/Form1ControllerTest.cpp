@@ -182,8 +182,7 @@ TEST(Form1Controller, AClickSetsTheSeventeenCaptionsInOutputOrderThenTellsTheyAr
     const auto shown = std::get<ResultTexts>(RunCalculation(texts, ","));
     std::vector<std::string> expected;
     for (std::size_t correct = kOutcomeCount; correct-- > 0;) {
-        expected.push_back("caption LR" + std::to_string(correct) + " " +
-                           shown[RowText(correct)]);
+        expected.push_back("caption LR" + std::to_string(correct) + " " + shown[RowText(correct)]);
     }
     expected.push_back("caption Label20 " + shown[kSumText]);
     expected.push_back("caption LMv " + shown[kMeanText]);
