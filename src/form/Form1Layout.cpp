@@ -16,22 +16,25 @@ std::string Numbered(std::string_view stem, std::size_t number) {
     return std::string(stem) + std::to_string(number);
 }
 
-Control Label(std::string name, Rect rect, std::string text) {
+Control Label(std::string name, Rect rect, std::string text, Role role) {
     Control label;
     label.name = std::move(name);
     label.rect = rect;
     label.text = std::move(text);
     label.growsToText = true;
+    label.role = role;
     return label;
 }
 
-Control RightLabel(std::string name, Rect rect, std::string text, std::string accessible = {}) {
+Control RightLabel(std::string name, Rect rect, std::string text, Role role,
+                   std::string accessible = {}) {
     Control label;
     label.name = std::move(name);
     label.rect = rect;
     label.text = std::move(text);
     label.align = Align::Right;
     label.accessibleName = std::move(accessible);
+    label.role = role;
     return label;
 }
 
@@ -52,9 +55,10 @@ std::vector<Control> Build() {
                                                        21, 26, 27, 28, 29, 30, 31};
     for (std::size_t row = 0; row < kMatches; ++row) {
         const int width = row < 9 ? 38 : 44;
+        const int line = static_cast<int>(row);
         all.push_back(Label(Numbered("Label", static_cast<std::size_t>(matchLabels[row])),
                             {40, 67 + RowOffset(row), width, kTextHeight},
-                            Numbered("Match ", row + 1)));
+                            Numbered("Match ", row + 1), {Part::Inputs, line, 1}));
         Control edit;
         edit.name = EditName(row);
         edit.kind = Kind::Edit;
@@ -62,6 +66,7 @@ std::vector<Control> Build() {
         // A thirteen-match coupon is the common case: the fourteenth match starts at 0 %.
         edit.text = row + 1 < kMatches ? "50" : "0";
         edit.accessibleName = Numbered("Match ", row + 1) + ", sannolikhet i procent";
+        edit.role = {Part::Inputs, line, 2};
         all.push_back(std::move(edit));
     }
 
@@ -70,24 +75,25 @@ std::vector<Control> Build() {
     for (std::size_t row = 0; row < kResultRows; ++row) {
         const std::size_t correct = kResultRows - 1 - row;
         const std::size_t number = row < 8 ? 9 + row : 32 + row - 8;
+        const int line = static_cast<int>(row);
         all.push_back(RightLabel(Numbered("Label", number),
                                  {212, 67 + RowOffset(row), 15, kTextHeight},
-                                 std::to_string(correct)));
+                                 std::to_string(correct), {Part::Results, line, 1}));
         all.push_back(RightLabel(ResultLabelName(correct),
                                  {248, 67 + RowOffset(row), 50, kTextHeight}, {},
-                                 std::to_string(correct) + " rätt"));
+                                 {Part::Results, line, 2}, std::to_string(correct) + " rätt"));
     }
 
-    all.push_back(Label("Label22", {100, 29, 55, 13}, "Sannolikhet"));
-    all.push_back(Label("Label23", {117, 42, 19, 13}, "[%]"));
-    all.push_back(Label("Label8", {208, 29, 25, 13}, "Antal"));
-    all.push_back(Label("Label18", {212, 42, 18, 13}, "rätt"));
-    all.push_back(Label("Label17", {255, 29, 55, 13}, "Sannolikhet"));
-    all.push_back(Label("Label19", {272, 42, 19, 13}, "[%]"));
-    all.push_back(
-        RightLabel(std::string(kSumLabelName), {245, 368, 50, 13}, {}, "Summa i procent"));
-    all.push_back(
-        RightLabel(std::string(kMeanLabelName), {231, 392, 67, 13}, {}, "Medelvärde, antal rätt"));
+    all.push_back(Label("Label22", {100, 29, 55, 13}, "Sannolikhet", {Part::InputHeaders, 0, 2}));
+    all.push_back(Label("Label23", {117, 42, 19, 13}, "[%]", {Part::InputHeaders, 1, 2}));
+    all.push_back(Label("Label8", {208, 29, 25, 13}, "Antal", {Part::ResultHeaders, 0, 1}));
+    all.push_back(Label("Label18", {212, 42, 18, 13}, "rätt", {Part::ResultHeaders, 1, 1}));
+    all.push_back(Label("Label17", {255, 29, 55, 13}, "Sannolikhet", {Part::ResultHeaders, 0, 2}));
+    all.push_back(Label("Label19", {272, 42, 19, 13}, "[%]", {Part::ResultHeaders, 1, 2}));
+    all.push_back(RightLabel(std::string(kSumLabelName), {245, 368, 50, 13}, {},
+                             {Part::Totals, 0, 1}, "Summa i procent"));
+    all.push_back(RightLabel(std::string(kMeanLabelName), {231, 392, 67, 13}, {},
+                             {Part::Totals, 1, 1}, "Medelvärde, antal rätt"));
 
     all.push_back(Shape("Shape1", {199, 25, 124, 1}));
     all.push_back(Shape("Shape2", {199, 59, 124, 1}));
@@ -108,6 +114,7 @@ std::vector<Control> Build() {
     button.kind = Kind::Button;
     button.rect = {90, 362, 72, 28};
     button.text = "Beräkna";
+    button.role = {Part::Button, 0, 2};
     all.push_back(std::move(button));
 
     Control memo;
@@ -119,14 +126,16 @@ std::vector<Control> Build() {
         memo.text += line;
     }
     memo.accessibleName = "Hjälp";
+    memo.role = {Part::Help, 0, 1};
     all.push_back(std::move(memo));
 
     Control maker =
-        Label("Label39", {410, 362, 117, 13}, "Ett program från " + std::string(app::kPublisher));
+        Label("Label39", {410, 362, 117, 13}, "Ett program från " + std::string(app::kPublisher),
+              {Part::Credits, 0, 1});
     maker.credit = true;
     all.push_back(std::move(maker));
-    Control address =
-        Label("Label40", {428, 376, 79, 13}, "www." + std::string(app::kPublisherDomain));
+    Control address = Label("Label40", {428, 376, 79, 13},
+                            "www." + std::string(app::kPublisherDomain), {Part::Credits, 1, 1});
     address.credit = true;
     all.push_back(std::move(address));
     return all;

@@ -40,6 +40,27 @@ struct Font {
 enum class Kind { Label, Edit, Button, Memo, Shape };
 enum class Align { Left, Right };
 
+// What a control is part of, for arrangements other than the designed one (the flowing
+// layout): a part of the window, the line within it (a header's line, a table's row from
+// the top, the sum before the mean, the maker before the address) and its column (1 names,
+// 2 values).
+enum class Part {
+    None,
+    InputHeaders,
+    Inputs,
+    Button,
+    ResultHeaders,
+    Results,
+    Totals,
+    Help,
+    Credits
+};
+struct Role {
+    Part part = Part::None;
+    int line = 0;
+    int column = 1;
+};
+
 struct Control {
     std::string name;  // the designer name: "Edit3", "LR14", "Shape5"
     Kind kind = Kind::Label;
@@ -51,6 +72,7 @@ struct Control {
     bool growsToText = false;
     bool credit = false;         // drawn in the credit font
     std::string accessibleName;  // what a screen reader says for it; empty: its text
+    Role role;
 };
 
 inline constexpr std::string_view kFormName = "Form1";

@@ -1,6 +1,6 @@
 #pragma once
 // The window's second arrangement, for narrow screens (a phone): the same controls in one
-// column of rows, two cells wide, read from the designed layout rather than listed again.
+// column of rows, two cells wide, read from each control's role in the description.
 // Each match is a row of its label and field; then the button; the result table with its
 // headers, each row its number of correct picks and its figure; the sum and the mean, each
 // a row of its own; the help panel; the credits. The grid lines are not shown.
