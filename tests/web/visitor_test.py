@@ -142,6 +142,20 @@ class Phone(unittest.TestCase):
             self.assertEqual(driver.execute_script(
                 "return document.getElementById('Edit5').value"), '7')
 
+    def test_the_figures_stand_right_aligned_under_their_header(self):
+        with browser.serve(SITE) as url, \
+                browser.chromium('sv-SE', 390, 844, mobile=True) as driver:
+            browser.open_page(driver, url)
+            driver.execute_script("document.getElementById('Button1').click()")
+            # Each figure's text ends where its cell ends, as the header's column does.
+            gaps = driver.execute_script(
+                "return [...Array(15).keys()].map((j) => {"
+                "  const e = document.getElementById('LR' + j); const text = document.createRange();"
+                "  text.selectNodeContents(e);"
+                "  return [e.id, e.getBoundingClientRect().right - text.getBoundingClientRect().right]; })")
+            for name, gap in gaps:
+                self.assertLess(abs(gap), 1, name)
+
     @staticmethod
     def tap(driver, name):
         place = box(driver, f'#{name}')
