@@ -13,15 +13,15 @@ namespace {
 // The control after (or, backwards, before) `from` in the tab order, round at either end
 // unless the ends lead out of the window (none then); the first control when `from` takes no
 // focus.
-const std::string* NextInTabOrder(std::string_view from, bool backwards, TabAtTheEnds ends) {
+std::optional<ControlId> NextInTabOrder(ControlId from, bool backwards, TabAtTheEnds ends) {
     const auto& order = TabOrder();
     const auto found = std::find(order.begin(), order.end(), from);
-    if (found == order.end()) return &order.front();
+    if (found == order.end()) return order.front();
     const auto at = static_cast<std::size_t>(found - order.begin());
     const bool atTheEnd = backwards ? at == 0 : at + 1 == order.size();
-    if (atTheEnd && ends == TabAtTheEnds::LeavesTheWindow) return nullptr;
+    if (atTheEnd && ends == TabAtTheEnds::LeavesTheWindow) return std::nullopt;
     const std::size_t next = backwards ? (at + order.size() - 1) : (at + 1);
-    return &order[next % order.size()];
+    return order[next % order.size()];
 }
 
 }  // namespace
@@ -30,34 +30,34 @@ Form1Controller::Form1Controller(Form1View& view, std::string decimalSeparator, 
     : view_(view), decimalSeparator_(std::move(decimalSeparator)), tabAtTheEnds_(ends) {}
 
 void Form1Controller::Start() {
-    const std::string first = EditName(0);
+    const ControlId first = FieldId(0);
     Focus(first);
     view_.SelectAll(first);
 }
 
-void Form1Controller::Focus(std::string_view control) {
+void Form1Controller::Focus(ControlId control) {
     focus_ = control;
     view_.Focus(control);
 }
 
-bool Form1Controller::KeyDown(std::string_view control, Key key, Modifiers held) {
+bool Form1Controller::KeyDown(ControlId control, Key key, Modifiers held) {
     switch (key) {
         case Key::Enter:
-            if (control == kButtonName) {
+            if (control == ButtonId()) {
                 if (!EnterClicksButton(held)) return false;
                 Button1Click();
                 return true;
             }
             if (const auto row = FieldRow(control)) {
                 const FocusTarget target = AfterEnterInField(*row);
-                MoveFocus(target.button ? std::string(kButtonName) : EditName(target.field));
+                MoveFocus(target.button ? ButtonId() : FieldId(target.field));
             }
             // The field still sees Enter: the key is not consumed.
             return false;
         case Key::Tab:
             // Ctrl+Tab and Alt+Tab are not the window's, nor Tab out of it.
             if (held.control || held.alt) return false;
-            if (const std::string* next = NextInTabOrder(control, held.shift, tabAtTheEnds_)) {
+            if (const auto next = NextInTabOrder(control, held.shift, tabAtTheEnds_)) {
                 MoveFocus(*next);
                 return true;
             }
@@ -68,13 +68,13 @@ bool Form1Controller::KeyDown(std::string_view control, Key key, Modifiers held)
     return false;
 }
 
-void Form1Controller::MoveFocus(std::string_view control) {
+void Form1Controller::MoveFocus(ControlId control) {
     view_.ShowFocusCue();
     Focus(control);
     if (FieldRow(control)) view_.SelectAll(control);
 }
 
-void Form1Controller::FocusArrived(std::string_view control, FocusCause cause) {
+void Form1Controller::FocusArrived(ControlId control, FocusCause cause) {
     focus_ = control;
     // A field reached any way but by the mouse has its text selected, so that typing
     // replaces it (a tap too: a finger cannot place the cursor with care); a click puts the
@@ -90,7 +90,7 @@ void Form1Controller::Button1Click() {
     const CalculationOutcome outcome = RunCalculation(texts, decimalSeparator_);
     if (const auto* rejection = std::get_if<Rejection>(&outcome)) {
         view_.ShowMessage(kTitle, rejection->message);
-        Focus(kButtonName);
+        Focus(ButtonId());
         return;
     }
     // In output order, each text on its label.
@@ -108,8 +108,8 @@ void Form1Controller::Deactivated() {
 void Form1Controller::Activated() {
     if (active_) return;
     active_ = true;
-    if (focus_.empty()) return;
-    const std::string control = focus_;
+    if (!focus_) return;
+    const ControlId control = *focus_;
     Focus(control);
     if (FieldRow(control)) view_.SelectAll(control);
 }

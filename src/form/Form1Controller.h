@@ -5,6 +5,7 @@
 // end turns its toolkit's events into these calls and carries out the Form1View calls that
 // come back; it decides nothing itself.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,9 +41,9 @@ public:
 
     // A key pressed in `control`; true when the window used it up and the control must not
     // see it.
-    bool KeyDown(std::string_view control, Key key, Modifiers held);
+    bool KeyDown(ControlId control, Key key, Modifiers held);
 
-    void FocusArrived(std::string_view control, FocusCause cause);
+    void FocusArrived(ControlId control, FocusCause cause);
 
     // The window lost its activation to another window (or the page its focus), and got it
     // back: the focus returns to the control that had it, or to the one the window has moved
@@ -60,14 +61,14 @@ public:
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
 private:
-    void MoveFocus(std::string_view control);
-    void Focus(std::string_view control);
+    void MoveFocus(ControlId control);
+    void Focus(ControlId control);
 
     Form1View& view_;
     std::string decimalSeparator_;
     TabAtTheEnds tabAtTheEnds_;
-    std::string focus_;    // the control that has the focus, or gets it back on activation
-    bool active_ = false;  // the window is active: the toolkit keeps the focus itself
+    std::optional<ControlId> focus_;  // has the focus, or gets it back on activation
+    bool active_ = false;             // the window is active: the toolkit keeps the focus itself
 };
 
 }  // namespace kvintra::form

@@ -141,15 +141,27 @@ std::vector<Control> Build() {
     return all;
 }
 
+// The ids of the controls named `nameOf(0)` … `nameOf(count - 1)`.
+std::vector<ControlId> IdsOf(std::size_t count, std::string (*nameOf)(std::size_t)) {
+    std::vector<ControlId> ids;
+    for (std::size_t i = 0; i < count; ++i) ids.push_back(IdOf(nameOf(i)));
+    return ids;
+}
+
 }  // namespace
 
 std::string EditName(std::size_t row) {
     return Numbered("Edit", row + 1);
 }
 
-std::optional<std::size_t> FieldRow(std::string_view name) {
+ControlId FieldId(std::size_t row) {
+    static const std::vector<ControlId> ids = IdsOf(kMatches, EditName);
+    return ids.at(row);
+}
+
+std::optional<std::size_t> FieldRow(ControlId id) {
     for (std::size_t row = 0; row < kMatches; ++row) {
-        if (name == EditName(row)) return row;
+        if (id == FieldId(row)) return row;
     }
     return std::nullopt;
 }
@@ -158,15 +170,29 @@ std::string ResultLabelName(std::size_t correct) {
     return Numbered("LR", correct);
 }
 
-const std::vector<std::string>& OutputLabels() {
-    static const std::vector<std::string> labels = [] {
-        std::vector<std::string> names;
-        for (std::size_t correct = kResultRows; correct-- > 0;) {
-            names.push_back(ResultLabelName(correct));
-        }
-        names.emplace_back(kSumLabelName);
-        names.emplace_back(kMeanLabelName);
-        return names;
+ControlId ResultLabelId(std::size_t correct) {
+    static const std::vector<ControlId> ids = IdsOf(kResultRows, ResultLabelName);
+    return ids.at(correct);
+}
+
+ControlId MeanLabelId() {
+    static const ControlId id = IdOf(kMeanLabelName);
+    return id;
+}
+
+ControlId ButtonId() {
+    static const ControlId id = IdOf(kButtonName);
+    return id;
+}
+
+const std::vector<ControlId>& OutputLabels() {
+    static const std::vector<ControlId> labels = [] {
+        std::vector<ControlId> ids;
+        for (std::size_t correct = kResultRows; correct-- > 0;)
+            ids.push_back(ResultLabelId(correct));
+        ids.push_back(IdOf(kSumLabelName));
+        ids.push_back(MeanLabelId());
+        return ids;
     }();
     return labels;
 }
@@ -176,12 +202,26 @@ const std::vector<Control>& Controls() {
     return all;
 }
 
-const Control& ControlNamed(std::string_view name) {
+std::optional<ControlId> FindControl(std::string_view name) {
     const auto& all = Controls();
     const auto found =
         std::find_if(all.begin(), all.end(), [name](const Control& c) { return c.name == name; });
-    if (found == all.end()) std::abort();
-    return *found;
+    if (found == all.end()) return std::nullopt;
+    return ControlId(static_cast<std::size_t>(found - all.begin()));
+}
+
+ControlId IdOf(std::string_view name) {
+    const auto id = FindControl(name);
+    if (!id) std::abort();
+    return *id;
+}
+
+const Control& ControlOf(ControlId id) {
+    return Controls().at(id.Index());
+}
+
+const Control& ControlNamed(std::string_view name) {
+    return ControlOf(IdOf(name));
 }
 
 Rect GrownToText(const Control& label, int textWidth) {
@@ -209,13 +249,13 @@ Rect GrownToText(const Control& label, int textWidth) {
     return grown;
 }
 
-const std::vector<std::string>& TabOrder() {
-    static const std::vector<std::string> order = [] {
-        std::vector<std::string> names;
-        for (std::size_t row = 0; row < kMatches; ++row) names.push_back(EditName(row));
-        names.emplace_back(kButtonName);
-        names.emplace_back(kMemoName);
-        return names;
+const std::vector<ControlId>& TabOrder() {
+    static const std::vector<ControlId> order = [] {
+        std::vector<ControlId> ids;
+        for (std::size_t row = 0; row < kMatches; ++row) ids.push_back(FieldId(row));
+        ids.push_back(ButtonId());
+        ids.push_back(IdOf(kMemoName));
+        return ids;
     }();
     return order;
 }

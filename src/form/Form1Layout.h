@@ -14,6 +14,7 @@
 
 #include "calc/Types.h"
 #include "form/AppIdentity.h"
+#include "form/ControlId.h"
 
 namespace kvintra::form {
 
@@ -100,6 +101,10 @@ const std::vector<Control>& Controls();
 
 // The control with this designer name; aborts on an unknown name, which is a programming
 // error.
+ControlId IdOf(std::string_view name);
+// The same for a name from outside the program (a script, a test): none when unknown.
+std::optional<ControlId> FindControl(std::string_view name);
+const Control& ControlOf(ControlId id);
 const Control& ControlNamed(std::string_view name);
 
 // Where a label that grows to its text (Control::growsToText) stands when its text is
@@ -110,18 +115,22 @@ const Control& ControlNamed(std::string_view name);
 Rect GrownToText(const Control& label, int textWidth);
 
 // Tab order: Edit1 … Edit14, Button1, Memo1.
-const std::vector<std::string>& TabOrder();
+const std::vector<ControlId>& TabOrder();
 
 std::string EditName(std::size_t row);  // "Edit1" … "Edit14"
-// The row of the field with this name (0 for Edit1); none for any other control.
-std::optional<std::size_t> FieldRow(std::string_view name);
+ControlId FieldId(std::size_t row);     // Edit1 for row 0
+// The row of the field (0 for Edit1); none for any other control.
+std::optional<std::size_t> FieldRow(ControlId id);
 std::string ResultLabelName(std::size_t correct);  // "LR0" … "LR14"
+ControlId ResultLabelId(std::size_t correct);
 // The labels of a calculation's texts, in its output order: LR14 … LR0, Label20, LMv.
-const std::vector<std::string>& OutputLabels();
+const std::vector<ControlId>& OutputLabels();
 inline constexpr std::string_view kSumLabelName = "Label20";
 inline constexpr std::string_view kMeanLabelName = "LMv";
 inline constexpr std::string_view kButtonName = "Button1";
 inline constexpr std::string_view kMemoName = "Memo1";
+ControlId MeanLabelId();
+ControlId ButtonId();
 
 // The help panel's text, one line each; several lines end in a space, as written.
 const std::vector<std::string_view>& HelpTextLines();

@@ -19,6 +19,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -151,12 +152,18 @@ void TForm1::BuildControls() {
         if (!design.accessibleName.empty()) {
             made->setAccessibleName(ToQString(design.accessibleName));
         }
-        controls_[design.name] = made;
+        controls_.push_back(made);
     }
 }
 
-QWidget* TForm1::Named(std::string_view name) const {
-    return controls_.find(name)->second;
+QWidget* TForm1::Widget(form::ControlId id) const {
+    return controls_.at(id.Index());
+}
+
+std::optional<form::ControlId> TForm1::IdOf(const QObject* control) const {
+    const auto found = std::find(controls_.begin(), controls_.end(), control);
+    if (found == controls_.end()) return std::nullopt;
+    return form::ControlId(static_cast<std::size_t>(found - controls_.begin()));
 }
 
 QLineEdit* TForm1::MakeEdit(const form::Control& design) {
@@ -229,13 +236,13 @@ void TForm1::Button1Click() {
 }
 
 std::string TForm1::FieldText(std::size_t row) const {
-    return qobject_cast<QLineEdit*>(Named(form::EditName(row)))->text().toStdString();
+    return qobject_cast<QLineEdit*>(Widget(form::FieldId(row)))->text().toStdString();
 }
 
 // A result's accessible name says which figure it is; its description carries the figure, so
 // a screen reader hears both.
-void TForm1::SetCaption(std::string_view label, std::string_view text) {
-    auto* shown = qobject_cast<QLabel*>(Named(label));
+void TForm1::SetCaption(form::ControlId label, std::string_view text) {
+    auto* shown = qobject_cast<QLabel*>(Widget(label));
     const QString caption = ToQString(text);
     shown->setText(caption);
     shown->setAccessibleDescription(caption);
@@ -246,12 +253,12 @@ void TForm1::ShowMessage(std::string_view title, std::string_view text) {
     box.exec();
 }
 
-void TForm1::Focus(std::string_view control) {
-    Named(control)->setFocus(Qt::OtherFocusReason);
+void TForm1::Focus(form::ControlId control) {
+    Widget(control)->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::SelectAll(std::string_view field) {
-    qobject_cast<QLineEdit*>(Named(field))->selectAll();
+void TForm1::SelectAll(form::ControlId field) {
+    qobject_cast<QLineEdit*>(Widget(field))->selectAll();
 }
 
 void TForm1::ShowFocusCue() {
@@ -261,7 +268,7 @@ void TForm1::ShowFocusCue() {
 
 // What a screen reader reads out: the mean, with its name.
 void TForm1::ResultsShown() {
-    QAccessibleEvent shown(Named(form::kMeanLabelName), QAccessible::Alert);
+    QAccessibleEvent shown(Widget(form::MeanLabelId()), QAccessible::Alert);
     QAccessible::updateAccessibility(&shown);
 }
 
@@ -290,11 +297,12 @@ void TForm1::ShowFieldMenu(QLineEdit* field, const QPoint& at) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    const std::string name = watched->objectName().toStdString();
+    const std::optional<form::ControlId> id = IdOf(watched);
+    if (!id) return QWidget::eventFilter(watched, event);
     auto* field = qobject_cast<QLineEdit*>(watched);
     switch (event->type()) {
         case QEvent::FocusIn:
-            controller_.FocusArrived(name, CauseOf(static_cast<QFocusEvent*>(event)->reason()));
+            controller_.FocusArrived(*id, CauseOf(static_cast<QFocusEvent*>(event)->reason()));
             return false;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -302,7 +310,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 Paste(field, QGuiApplication::clipboard()->text());
                 return true;
             }
-            return controller_.KeyDown(name, KeyOf(key), ModifiersOf(key));
+            return controller_.KeyDown(*id, KeyOf(key), ModifiersOf(key));
         }
         case QEvent::ContextMenu:
             if (!field) break;

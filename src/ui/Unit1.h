@@ -9,9 +9,10 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "form/Form1Controller.h"
 #include "form/Form1Layout.h"
@@ -43,10 +44,10 @@ protected:
 private:
     // Form1View
     std::string FieldText(std::size_t row) const override;
-    void SetCaption(std::string_view label, std::string_view text) override;
+    void SetCaption(form::ControlId label, std::string_view text) override;
     void ShowMessage(std::string_view title, std::string_view text) override;
-    void Focus(std::string_view control) override;
-    void SelectAll(std::string_view field) override;
+    void Focus(form::ControlId control) override;
+    void SelectAll(form::ControlId field) override;
     void ShowFocusCue() override;
     void ResultsShown() override;
 
@@ -57,10 +58,11 @@ private:
     QLineEdit* MakeEdit(const form::Control& design);
     QPushButton* MakeButton(const form::Control& design);
     QTextEdit* MakeMemo(const form::Control& design);
-    QWidget* Named(std::string_view name) const;
+    QWidget* Widget(form::ControlId id) const;
+    std::optional<form::ControlId> IdOf(const QObject* control) const;  // none: not a control
     std::string DecimalSeparator() const;
 
-    std::map<std::string, QWidget*, std::less<>> controls_;  // every control by its name
+    std::vector<QWidget*> controls_;  // every control, in the description's order
     form::Form1Controller controller_;
 };
 

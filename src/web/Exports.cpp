@@ -2,6 +2,7 @@
 // controller's calls. Controls are named by their place in the description (as bound at
 // start); texts are in the module's memory, put there by the page through malloc.
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,12 @@ namespace {
 
 std::unique_ptr<kvintra::web::TForm1> window;
 
-std::string_view NameOf(int control) {
-    return kvintra::form::Controls().at(static_cast<std::size_t>(control)).name;
+// The control at this place in the description; a place the page cannot have bound is a
+// programming error.
+kvintra::form::ControlId IdAt(int control) {
+    const auto index = static_cast<std::size_t>(control);
+    if (control < 0 || index >= kvintra::form::Controls().size()) std::abort();
+    return kvintra::form::ControlId(index);
 }
 
 }  // namespace
@@ -34,16 +39,16 @@ int KvintraKeyDown(int control, int key, int shift, int ctrl, int alt) {
                               : key == 2 ? form::Key::Tab
                                          : form::Key::Other;
     const bool consumed =
-        window->Controller().KeyDown(NameOf(control), pressed, {shift != 0, ctrl != 0, alt != 0});
+        window->Controller().KeyDown(IdAt(control), pressed, {shift != 0, ctrl != 0, alt != 0});
     // Enter's default is a click on a button: only the controller decides about that.
     return consumed || pressed == form::Key::Enter ? 1 : 0;
 }
 
 // `cause`: 1 a mouse press on the control, 2 a tap on it, 0 the keyboard or the program.
 KVINTRA_EXPORT(kvintra_focus_arrived) void KvintraFocusArrived(int control, int cause) {
-    window->Controller().FocusArrived(NameOf(control), cause == 1   ? form::FocusCause::Pointer
-                                                       : cause == 2 ? form::FocusCause::Touch
-                                                                    : form::FocusCause::Keyboard);
+    window->Controller().FocusArrived(IdAt(control), cause == 1   ? form::FocusCause::Pointer
+                                                     : cause == 2 ? form::FocusCause::Touch
+                                                                  : form::FocusCause::Keyboard);
 }
 
 KVINTRA_EXPORT(kvintra_click) void KvintraClick() {
@@ -57,7 +62,7 @@ void KvintraSeparatorChanged(const char* text, std::size_t length) {
 
 KVINTRA_EXPORT(kvintra_paste)
 void KvintraPaste(int control, const char16_t* text, std::size_t length) {
-    window->Paste(control, {text, length});
+    window->Paste(IdAt(control), {text, length});
 }
 
 KVINTRA_EXPORT(kvintra_activated) void KvintraActivated() {

@@ -1,6 +1,5 @@
 #include "web/Unit1.h"
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -10,17 +9,15 @@
 
 namespace kvintra::web {
 
-int IndexOf(std::string_view name) {
-    const auto& all = form::Controls();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i].name == name) return static_cast<int>(i);
-    }
-    std::abort();  // a name not in the description: a programming error
-}
-
 namespace {
 
-std::string Text(int index) {
+// What the page knows a control by: its place in the description.
+int PageIndex(form::ControlId id) {
+    return static_cast<int>(id.Index());
+}
+
+std::string Text(form::ControlId control) {
+    const int index = PageIndex(control);
     std::string text(64, '\0');
     const std::size_t length = page_text(index, text.data(), text.size());
     if (length > text.size()) {
@@ -51,30 +48,30 @@ void TForm1::FitLabelsToText() {
     }
 }
 
-void TForm1::Paste(int field, std::u16string_view pasted) {
+void TForm1::Paste(form::ControlId field, std::u16string_view pasted) {
     int start = 0, end = 0, length = 0;
-    page_selection(field, &start, &end, &length);
+    page_selection(PageIndex(field), &start, &end, &length);
     const auto part = form::PastedPart(pasted, static_cast<std::size_t>(length - (end - start)));
     if (!part) {
-        page_refuse(field);
+        page_refuse(PageIndex(field));
         return;
     }
-    page_insert(field, part->data(), part->size());
+    page_insert(PageIndex(field), part->data(), part->size());
 }
 
 void TForm1::MessageClosed() {
     messageOpen_ = false;
-    if (pendingFocus_.empty()) return;
-    page_focus(IndexOf(pendingFocus_));
-    pendingFocus_.clear();
+    if (!pendingFocus_) return;
+    page_focus(PageIndex(*pendingFocus_));
+    pendingFocus_.reset();
 }
 
 std::string TForm1::FieldText(std::size_t row) const {
-    return Text(IndexOf(form::EditName(row)));
+    return Text(form::FieldId(row));
 }
 
-void TForm1::SetCaption(std::string_view label, std::string_view text) {
-    page_set_text(IndexOf(label), text.data(), text.size());
+void TForm1::SetCaption(form::ControlId label, std::string_view text) {
+    page_set_text(PageIndex(label), text.data(), text.size());
 }
 
 // The dialog is modal but does not block: the page goes on, and the focus the controller
@@ -84,16 +81,16 @@ void TForm1::ShowMessage(std::string_view title, std::string_view text) {
     page_show_message(title.data(), title.size(), text.data(), text.size());
 }
 
-void TForm1::Focus(std::string_view control) {
+void TForm1::Focus(form::ControlId control) {
     if (messageOpen_) {
-        pendingFocus_ = std::string(control);
+        pendingFocus_ = control;
         return;
     }
-    page_focus(IndexOf(control));
+    page_focus(PageIndex(control));
 }
 
-void TForm1::SelectAll(std::string_view field) {
-    page_select_all(IndexOf(field));
+void TForm1::SelectAll(form::ControlId field) {
+    page_select_all(PageIndex(field));
 }
 
 void TForm1::ShowFocusCue() {
@@ -103,10 +100,9 @@ void TForm1::ShowFocusCue() {
 // A screen reader reads the mean with its name from the live region; the first figure is
 // brought into view where it is not (a phone).
 void TForm1::ResultsShown() {
-    const form::Control& mean = form::ControlNamed(form::kMeanLabelName);
-    const std::string told = mean.accessibleName + ": " + Text(IndexOf(mean.name));
-    page_results_shown(IndexOf(form::ResultLabelName(form::kResultRows - 1)), told.data(),
-                       told.size());
+    const form::ControlId mean = form::MeanLabelId();
+    const std::string told = form::ControlOf(mean).accessibleName + ": " + Text(mean);
+    page_results_shown(PageIndex(form::OutputLabels().front()), told.data(), told.size());
 }
 
 }  // namespace kvintra::web

@@ -4,6 +4,7 @@
 // the controller's calls on them through the page's few imported functions (Page.h), and the
 // page's events come in through the module's exported functions (Exports.cpp).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,26 +23,23 @@ public:
     // Once the page's fonts are loaded: the labels that grow to their text take their width.
     void FitLabelsToText();
     // A paste into a field: taken as far as it goes, or refused visibly.
-    void Paste(int field, std::u16string_view pasted);
+    void Paste(form::ControlId field, std::u16string_view pasted);
     // The message has been closed: the focus the controller asked for meanwhile is given.
     void MessageClosed();
 
     // form::Form1View
     std::string FieldText(std::size_t row) const override;
-    void SetCaption(std::string_view label, std::string_view text) override;
+    void SetCaption(form::ControlId label, std::string_view text) override;
     void ShowMessage(std::string_view title, std::string_view text) override;
-    void Focus(std::string_view control) override;
-    void SelectAll(std::string_view field) override;
+    void Focus(form::ControlId control) override;
+    void SelectAll(form::ControlId field) override;
     void ShowFocusCue() override;
     void ResultsShown() override;
 
 private:
     bool messageOpen_ = false;
-    std::string pendingFocus_;  // asked for while the message is open
+    std::optional<form::ControlId> pendingFocus_;  // asked for while the message is open
     form::Form1Controller controller_;
 };
-
-// The control's place in the description: what the page knows it by.
-int IndexOf(std::string_view name);
 
 }  // namespace kvintra::web

@@ -1,15 +1,16 @@
 #pragma once
 // Each control's id (GetDlgCtrlID) in the Win32 window: 100 plus its place in the shared
 // description, so that another program, a screen reader's script or a test, can find a
-// control by its designer name.
+// control by its designer name (form::IdOf).
 
-#include <string_view>
+#include "form/ControlId.h"
 
 namespace kvintra::win32 {
 
 inline constexpr int kFirstControlId = 100;
 
-// The id of the control with this designer name; -1 for an unknown name.
-int ControlId(std::string_view name);
+constexpr int DialogId(form::ControlId control) {
+    return kFirstControlId + static_cast<int>(control.Index());
+}
 
 }  // namespace kvintra::win32

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "win32/WindowText.h"
+
 namespace kvintra::win32 {
 
 // How wide a label's text is drawn: the larger of its measured width and the extent of the
@@ -12,9 +14,7 @@ namespace kvintra::win32 {
 // bitmap strikes advance further than their outlines say: Wine draws "www.brivena.se" in
 // MS Sans Serif 6 pixels wider than it measures it.
 int DrawnTextWidth(HWND label, HFONT font, COLORREF background) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(label)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
+    const std::wstring text = WindowText(label);
     HDC screen = GetDC(label);
     HDC dc = screen ? CreateCompatibleDC(screen) : nullptr;
     if (!dc) {

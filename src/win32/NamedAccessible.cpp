@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "win32/WindowText.h"
+
 // The interface ids by __uuidof: the IID_ symbols of MinGW-w64's import library for oleacc
 // are stubs, not the ids, when it comes first in the link.
 
@@ -74,10 +76,7 @@ public:
             return standard_->get_accDescription(child, description);
         }
         if (!description) return E_POINTER;
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control_)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(
-            GetWindowTextW(control_, text.data(), static_cast<int>(text.size()))));
-        *description = Copy(text);
+        *description = Copy(WindowText(control_));
         return *description ? S_OK : E_OUTOFMEMORY;
     }
 

@@ -13,6 +13,7 @@
 #include "win32/NamedAccessible.h"
 #include "win32/Resources.h"
 #include "win32/Utf16.h"
+#include "win32/WindowText.h"
 
 namespace kvintra::win32 {
 namespace {
@@ -68,13 +69,6 @@ form::Key KeyOf(WPARAM key) {
         default:
             return form::Key::Other;
     }
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
 }
 
 // The help text with Windows line breaks, as a multi-line EDIT wants them.
@@ -153,9 +147,13 @@ TForm1::~TForm1() {
     DeleteObject(black_);
 }
 
+HWND TForm1::Control(form::ControlId id) const {
+    return controls_.at(id.Index());
+}
+
 HWND TForm1::Control(std::string_view name) const {
-    const auto found = controls_.find(name);
-    return found == controls_.end() ? nullptr : found->second;
+    const auto id = form::FindControl(name);
+    return id ? Control(*id) : nullptr;
 }
 
 // Each control is created in its place and with its font, so that nothing has to move
@@ -163,10 +161,11 @@ HWND TForm1::Control(std::string_view name) const {
 // lines are no windows: the form paints them, as the reference platform's TShape does.
 void TForm1::CreateControls() {
     const auto& designs = form::Controls();
+    controls_.assign(designs.size(), nullptr);
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const form::Control& design = designs[i];
         if (design.kind == form::Kind::Shape) continue;
-        const int id = kvintra::win32::kFirstControlId + static_cast<int>(i);
+        const int id = DialogId(form::ControlId(i));
         const RECT place = Place(design);
         HWND made = nullptr;
         switch (design.kind) {
@@ -200,8 +199,8 @@ void TForm1::CreateControls() {
         }
         SetWindowSubclass(made, &TForm1::ControlProc, i, reinterpret_cast<DWORD_PTR>(this));
         SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(design)), FALSE);
-        controls_[design.name] = made;
-        if (design.growsToText) FitToText(design);
+        controls_[i] = made;
+        if (design.growsToText) FitToText(form::ControlId(i));
     }
 }
 
@@ -216,8 +215,9 @@ HFONT TForm1::FontOf(const form::Control& design) const {
     return design.credit ? creditFont_ : windowFont_;
 }
 
-void TForm1::FitToText(const form::Control& design) {
-    HWND label = Control(design.name);
+void TForm1::FitToText(form::ControlId id) {
+    const form::Control& design = form::ControlOf(id);
+    HWND label = Control(id);
     const RECT designed = Place(design);
     SetWindowPos(label, nullptr, designed.left, designed.top, designed.right - designed.left,
                  designed.bottom - designed.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
@@ -267,14 +267,16 @@ void TForm1::ApplyDpi(int dpi) {
     HFONT oldCreditFont = creditFont_;
     dpi_ = dpi;
     MakeFonts();
-    for (const form::Control& design : form::Controls()) {
+    const auto& designs = form::Controls();
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const form::Control& design = designs[i];
         if (design.kind == form::Kind::Shape) continue;
-        HWND control = Control(design.name);
+        HWND control = controls_[i];
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(design)), FALSE);
         const RECT place = Place(design);
         SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        if (design.growsToText) FitToText(design);
+        if (design.growsToText) FitToText(form::ControlId(i));
     }
     SizeWindow();
     InvalidateRect(handle_, nullptr, TRUE);
@@ -287,10 +289,10 @@ void TForm1::Button1Click() {
 }
 
 std::string TForm1::FieldText(std::size_t row) const {
-    return Narrow(WindowText(Control(form::EditName(row))));
+    return Narrow(WindowText(Control(form::FieldId(row))));
 }
 
-void TForm1::SetCaption(std::string_view label, std::string_view text) {
+void TForm1::SetCaption(form::ControlId label, std::string_view text) {
     SetWindowTextW(Control(label), Widen(text).c_str());
 }
 
@@ -298,12 +300,12 @@ void TForm1::ShowMessage(std::string_view title, std::string_view text) {
     MessageBoxW(handle_, Widen(text).c_str(), Widen(title).c_str(), MB_OK | MB_ICONWARNING);
 }
 
-void TForm1::Focus(std::string_view control) {
+void TForm1::Focus(form::ControlId control) {
     // A hidden window is given the focus when it is first activated (WM_ACTIVATE).
     if (IsWindowVisible(handle_)) SetFocus(Control(control));
 }
 
-void TForm1::SelectAll(std::string_view field) {
+void TForm1::SelectAll(form::ControlId field) {
     // Selected from the end back to the start, so that the caret, and with it the field's
     // view, is at the start: a text wider than the field shows its first characters.
     HWND edit = Control(field);
@@ -316,7 +318,7 @@ void TForm1::ShowFocusCue() {
 
 // The mean's label is the live region: a screen reader reads it out once per calculation.
 void TForm1::ResultsShown() {
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Control(form::kMeanLabelName), OBJID_CLIENT,
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Control(form::MeanLabelId()), OBJID_CLIENT,
                    CHILDID_SELF);
 }
 
@@ -420,8 +422,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM w, LPARAM l) {
 LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM w, LPARAM l,
                                      UINT_PTR design, DWORD_PTR form) {
     auto* self = reinterpret_cast<TForm1*>(form);
-    const form::Control& described = form::Controls()[design];
-    const std::string& name = described.name;
+    const form::ControlId id(design);
+    const form::Control& described = form::ControlOf(id);
     switch (message) {
         case WM_GETOBJECT:
             // A screen reader asks: the name from the description, and a figure's text as
@@ -443,7 +445,7 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM w, LPARA
         }
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN: {  // with Alt held
-            if (self->controller_.KeyDown(name, KeyOf(w), HeldModifiers())) return 0;
+            if (self->controller_.KeyDown(id, KeyOf(w), HeldModifiers())) return 0;
             break;
         }
         case WM_CHAR:
@@ -456,7 +458,7 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM w, LPARA
             const form::FocusCause cause = self->activating_      ? form::FocusCause::Window
                                            : HeldDown(VK_LBUTTON) ? form::FocusCause::Pointer
                                                                   : form::FocusCause::Keyboard;
-            self->controller_.FocusArrived(name, cause);
+            self->controller_.FocusArrived(id, cause);
             return done;
         }
         case WM_PASTE:

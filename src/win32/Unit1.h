@@ -14,7 +14,6 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +36,7 @@ public:
     // The control with this designer name ("Edit3", "LR14"); nullptr if none. The grid lines
     // ("Shape5") are painted by the window and have none.
     HWND Control(std::string_view name) const;
+    HWND Control(form::ControlId id) const;
     const form::Form1Controller& Controller() const { return controller_; }
     int Dpi() const { return dpi_; }
     // The GDI objects the window made and deletes: its fonts and brushes.
@@ -58,10 +58,10 @@ private:
 
     // Form1View
     std::string FieldText(std::size_t row) const override;
-    void SetCaption(std::string_view label, std::string_view text) override;
+    void SetCaption(form::ControlId label, std::string_view text) override;
     void ShowMessage(std::string_view title, std::string_view text) override;
-    void Focus(std::string_view control) override;
-    void SelectAll(std::string_view field) override;
+    void Focus(form::ControlId control) override;
+    void SelectAll(form::ControlId field) override;
     void ShowFocusCue() override;
     void ResultsShown() override;
 
@@ -73,7 +73,7 @@ private:
     void ApplyDpi(int dpi);  // places every control and sets the fonts for a new dpi
     RECT Place(const form::Control& design) const;  // in client pixels at dpi_
     HFONT FontOf(const form::Control& design) const;
-    void FitToText(const form::Control& design);  // see form::Control::growsToText
+    void FitToText(form::ControlId label);  // see form::Control::growsToText
     int Scale(int designPixels) const;
 
     HINSTANCE instance_;
@@ -83,7 +83,7 @@ private:
     HFONT creditFont_ = nullptr;
     HBRUSH cream_ = nullptr;
     HBRUSH black_ = nullptr;
-    std::map<std::string, HWND, std::less<>> controls_;  // by designer name
+    std::vector<HWND> controls_;  // in the description's order; none for a grid line
     HWND Button1 = nullptr;
     HWND Memo1 = nullptr;
     bool activating_ = false;  // while the focus returns on activation

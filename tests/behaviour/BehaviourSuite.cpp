@@ -161,16 +161,16 @@ std::vector<Case> Build() {
     const auto& order = form::TabOrder();
     for (const std::size_t tabs :
          {std::size_t{1}, std::size_t{13}, std::size_t{14}, std::size_t{15}, order.size()}) {
-        const std::string& reached = order[tabs % order.size()];
+        const std::string& reached = form::ControlOf(order[tabs % order.size()]).name;
         Case tab = Expect(std::to_string(tabs) + " Tab from the first field reach " + reached,
                           Repeated(Press(Action::Tab), tabs), reached);
         if (tabs == order.size()) tab.focusWhereTabLeaves = kOutside;
-        if (form::FieldRow(reached)) tab.selection = Selection::Whole;
+        if (form::FieldRow(form::IdOf(reached))) tab.selection = Selection::Whole;
         tab.focusCue = true;
         all.push_back(tab);
     }
     Case before = Expect("Shift+Tab from the first field goes round to the help panel",
-                         {Press(Action::Tab, kShift)}, order.back());
+                         {Press(Action::Tab, kShift)}, form::ControlOf(order.back()).name);
     before.focusWhereTabLeaves = kOutside;
     all.push_back(before);
     Case back = Expect("Shift+Tab from the button goes back to the last field",
@@ -346,7 +346,8 @@ std::vector<std::string> RunCase(Driver& driver, const Case& c) {
     if (!expectedFocus.empty()) {
         expect(focus == expectedFocus, "focus on " + focus + ", expected " + expectedFocus);
     }
-    if (c.selection != Selection::Unchecked && form::FieldRow(focus)) {
+    const auto focused = form::FindControl(focus);
+    if (c.selection != Selection::Unchecked && focused && form::FieldRow(*focused)) {
         const std::string selected = driver.SelectedText(focus);
         const std::string expected = c.selection == Selection::Whole ? driver.Text(focus) : "";
         expect(selected == expected,

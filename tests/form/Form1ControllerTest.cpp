@@ -26,22 +26,22 @@ public:
     }
 
     std::string FieldText(std::size_t row) const override { return texts.at(EditName(row)); }
-    void SetCaption(std::string_view label, std::string_view text) override {
-        calls.push_back("caption " + std::string(label) + " " + std::string(text));
-        texts[std::string(label)] = text;
+    void SetCaption(ControlId label, std::string_view text) override {
+        calls.push_back("caption " + ControlOf(label).name + " " + std::string(text));
+        texts[ControlOf(label).name] = text;
     }
     void ShowMessage(std::string_view title, std::string_view text) override {
         calls.push_back("message " + std::string(title) + ": " + std::string(text));
         messages.emplace_back(text);
     }
-    void Focus(std::string_view control) override {
-        calls.push_back("focus " + std::string(control));
-        focus = control;
+    void Focus(ControlId control) override {
+        calls.push_back("focus " + ControlOf(control).name);
+        focus = ControlOf(control).name;
         selected = false;
     }
-    void SelectAll(std::string_view field) override {
-        calls.push_back("select " + std::string(field));
-        if (field == focus) selected = true;
+    void SelectAll(ControlId field) override {
+        calls.push_back("select " + ControlOf(field).name);
+        if (ControlOf(field).name == focus) selected = true;
     }
     void ShowFocusCue() override {
         calls.push_back("cue");
@@ -70,13 +70,13 @@ public:
         controller.Start();
     }
 
-    void Enter(Modifiers held) override { controller.KeyDown(view.focus, Key::Enter, held); }
+    void Enter(Modifiers held) override { KeyDown(Key::Enter, held); }
     // A Tab the window leaves to the page takes the focus out of it.
     void Tab(Modifiers held) override {
-        if (!controller.KeyDown(view.focus, Key::Tab, held)) view.focus = "(none)";
+        if (!KeyDown(Key::Tab, held)) view.focus = "(none)";
     }
     void Type(std::string_view text) override {
-        if (!FieldRow(view.focus)) return;
+        if (!FocusedField()) return;
         std::string& field = view.texts[view.focus];
         if (view.selected) field.clear();
         view.selected = false;
@@ -88,24 +88,24 @@ public:
     void Click(std::string_view control) override {
         view.focus = control;
         view.selected = false;
-        controller.FocusArrived(control, FocusCause::Pointer);
+        controller.FocusArrived(IdOf(control), FocusCause::Pointer);
         if (control == kButtonName) controller.Button1Click();
     }
     void FocusOn(std::string_view control) override {
         view.focus = control;
         view.selected = false;
-        controller.FocusArrived(control, FocusCause::Keyboard);
+        controller.FocusArrived(IdOf(control), FocusCause::Keyboard);
     }
     void ChangeSeparator(std::string_view separator) override {
         controller.DecimalSeparatorChanged(std::string(separator));
     }
     void PressOtherKeys() override {
-        controller.KeyDown(view.focus, Key::Other, {});
-        controller.KeyDown(view.focus, Key::Other, {});
+        KeyDown(Key::Other, {});
+        KeyDown(Key::Other, {});
     }
     void Invoke(std::string_view) override { controller.Button1Click(); }
     void OpenAndCloseContextMenu() override {
-        controller.FocusArrived(view.focus, FocusCause::PopupClosed);
+        controller.FocusArrived(IdOf(view.focus), FocusCause::PopupClosed);
     }
     // A toolkit that forgets the focus while the window is inactive: the controller gives it.
     void Reactivate() override {
@@ -115,7 +115,7 @@ public:
         controller.Activated();
     }
     void PasteFromClipboard(std::string_view text) override {  // ASCII in the table
-        if (!FieldRow(view.focus)) return;
+        if (!FocusedField()) return;
         std::string& field = view.texts[view.focus];
         const std::u16string pasted(text.begin(), text.end());
         const auto part = PastedPart(pasted, view.selected ? 0 : field.size());
@@ -141,6 +141,17 @@ public:
     Form1Controller controller;
 
 private:
+    // A key goes to the control with the focus; with none (the focus out of the window),
+    // nowhere.
+    bool KeyDown(Key key, Modifiers held) {
+        const auto focused = FindControl(view.focus);
+        return focused && controller.KeyDown(*focused, key, held);
+    }
+    bool FocusedField() const {
+        const auto focused = FindControl(view.focus);
+        return focused && FieldRow(*focused);
+    }
+
     TabAtTheEnds ends_;
 };
 
@@ -223,21 +234,23 @@ TEST(Form1Controller, ARejectedClickShowsTheMessageThenFocusesTheButton) {
 
 TEST(Form1Controller, OnlyEnterOnTheButtonAndTabAreConsumed) {
     FakeDriver driver;
-    EXPECT_FALSE(driver.controller.KeyDown("Edit3", Key::Enter, {}));
-    EXPECT_FALSE(driver.controller.KeyDown("Edit3", Key::Other, {}));
-    EXPECT_FALSE(driver.controller.KeyDown("Button1", Key::Other, {}));
-    EXPECT_FALSE(driver.controller.KeyDown("Button1", Key::Enter, {true, false, false}));
-    EXPECT_TRUE(driver.controller.KeyDown("Button1", Key::Enter, {}));
-    EXPECT_TRUE(driver.controller.KeyDown("Memo1", Key::Tab, {}));
-    EXPECT_FALSE(driver.controller.KeyDown("Edit3", Key::Tab, {false, true, false}));
+    const ControlId field = FieldId(2), button = ButtonId(), memo = IdOf(kMemoName);
+    EXPECT_FALSE(driver.controller.KeyDown(field, Key::Enter, {}));
+    EXPECT_FALSE(driver.controller.KeyDown(field, Key::Other, {}));
+    EXPECT_FALSE(driver.controller.KeyDown(button, Key::Other, {}));
+    EXPECT_FALSE(driver.controller.KeyDown(button, Key::Enter, {true, false, false}));
+    EXPECT_TRUE(driver.controller.KeyDown(button, Key::Enter, {}));
+    EXPECT_TRUE(driver.controller.KeyDown(memo, Key::Tab, {}));
+    EXPECT_FALSE(driver.controller.KeyDown(field, Key::Tab, {false, true, false}));
 }
 
 TEST(Form1Controller, OtherKeysAndFocusOnLabelsAskNothingOfTheView) {
     FakeDriver driver;
     driver.view.calls.clear();
-    driver.controller.KeyDown("Edit3", Key::Other, {});
-    driver.controller.FocusArrived("Button1", FocusCause::Keyboard);
-    driver.controller.FocusArrived("Edit3", FocusCause::PopupClosed);
+    driver.controller.KeyDown(FieldId(2), Key::Other, {});
+    driver.controller.FocusArrived(ButtonId(), FocusCause::Keyboard);
+    driver.controller.FocusArrived(FieldId(2), FocusCause::PopupClosed);
+    driver.controller.FocusArrived(IdOf("LR3"), FocusCause::Pointer);
     EXPECT_TRUE(driver.view.calls.empty());
 }
 

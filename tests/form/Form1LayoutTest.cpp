@@ -4,9 +4,16 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace kvintra::form {
 namespace {
+
+std::vector<std::string> NamesOf(const std::vector<ControlId>& ids) {
+    std::vector<std::string> names;
+    for (const ControlId id : ids) names.push_back(ControlOf(id).name);
+    return names;
+}
 
 TEST(Form1Layout, EveryDesignerNameOnceAndNoOther) {
     std::set<std::string> expected = {"Button1", "Memo1", "Label20", "LMv", "Label39", "Label40"};
@@ -99,12 +106,39 @@ TEST(Form1Layout, EachMatchLabelJustBeforeItsFieldAndFocusTakersInTabOrder) {
             focusTakers.push_back(all[i].name);
         }
     }
-    EXPECT_EQ(focusTakers, TabOrder());
-    ASSERT_EQ(TabOrder().size(), 16u);
-    EXPECT_EQ(TabOrder().front(), "Edit1");
-    EXPECT_EQ(TabOrder()[13], "Edit14");
-    EXPECT_EQ(TabOrder()[14], "Button1");
-    EXPECT_EQ(TabOrder()[15], "Memo1");
+    const std::vector<std::string> order = NamesOf(TabOrder());
+    EXPECT_EQ(focusTakers, order);
+    ASSERT_EQ(order.size(), 16u);
+    EXPECT_EQ(order.front(), "Edit1");
+    EXPECT_EQ(order[13], "Edit14");
+    EXPECT_EQ(order[14], "Button1");
+    EXPECT_EQ(order[15], "Memo1");
+}
+
+// An id names the control at its place in the description, whichever way it was found.
+TEST(Form1Layout, IdsNameTheirControls) {
+    for (std::size_t i = 0; i < Controls().size(); ++i) {
+        const std::string& name = Controls()[i].name;
+        EXPECT_EQ(IdOf(name).Index(), i) << name;
+        EXPECT_EQ(&ControlOf(IdOf(name)), &Controls()[i]) << name;
+    }
+    EXPECT_FALSE(FindControl("Edit15"));
+    EXPECT_FALSE(FindControl(""));
+    for (std::size_t row = 0; row < kMatches; ++row) {
+        EXPECT_EQ(ControlOf(FieldId(row)).name, "Edit" + std::to_string(row + 1));
+        EXPECT_EQ(FieldRow(FieldId(row)), row);
+    }
+    for (const std::string_view other : {"Label1", "Button1", "LR0", "Memo1"}) {
+        EXPECT_FALSE(FieldRow(IdOf(other))) << other;
+    }
+    EXPECT_EQ(ControlOf(ButtonId()).name, "Button1");
+    EXPECT_EQ(ControlOf(MeanLabelId()).name, "LMv");
+    const std::vector<std::string> output = NamesOf(OutputLabels());
+    ASSERT_EQ(output.size(), kResultRows + 2);
+    EXPECT_EQ(output.front(), "LR14");
+    EXPECT_EQ(output[14], "LR0");
+    EXPECT_EQ(output[15], "Label20");
+    EXPECT_EQ(output[16], "LMv");
 }
 
 TEST(Form1Layout, AGrownLabelStaysInItsCell) {

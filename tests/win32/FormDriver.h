@@ -20,6 +20,7 @@
 #include "win32/MessageLoop.h"
 #include "win32/Unit1.h"
 #include "win32/Utf16.h"
+#include "win32/WindowText.h"
 
 namespace kvintra::test {
 
@@ -97,7 +98,7 @@ public:
     }
 
     std::string Text(std::string_view name) const { return Text(Control(name)); }
-    static std::string Text(HWND window) { return win32::Narrow(WideText(window)); }
+    static std::string Text(HWND window) { return win32::Narrow(win32::WindowText(window)); }
 
     std::string FocusName() override {
         SettleFocus();
@@ -132,7 +133,7 @@ public:
         RECT client{};
         GetClientRect(target, &client);
         // In a field, near the end of its text, where a user clicks to add to it.
-        const bool field = form::FieldRow(control).has_value();
+        const bool field = form::FieldRow(form::IdOf(control)).has_value();
         const LPARAM at =
             MAKELPARAM(field ? client.right - 4 : client.right / 2, client.bottom / 2);
         SettleFocus();
@@ -197,7 +198,7 @@ public:
         DWORD start = 0, end = 0;
         SendMessageW(Control(field), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                      reinterpret_cast<LPARAM>(&end));
-        return win32::Narrow(WideText(Control(field)).substr(start, end - start));
+        return win32::Narrow(win32::WindowText(Control(field)).substr(start, end - start));
     }
     int MessagesShown() override { return messages_; }
     std::string LastMessage() override { return lastMessage_; }
@@ -207,13 +208,6 @@ public:
     std::string DecimalSeparator() override { return form_->Controller().DecimalSeparator(); }
 
 private:
-    static std::wstring WideText(HWND window) {
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(
-            GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-        return text;
-    }
-
     static void HoldDown(std::initializer_list<std::pair<int, bool>> keys) {
         BYTE state[256] = {};
         GetKeyboardState(state);
@@ -235,7 +229,7 @@ private:
     // What a screen reader is told: the mean's live region changed.
     static void CALLBACK CountAnnouncement(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD,
                                            DWORD) {
-        if (GetDlgCtrlID(window) == win32::ControlId(form::kMeanLabelName)) ++announcements_;
+        if (GetDlgCtrlID(window) == win32::DialogId(form::MeanLabelId())) ++announcements_;
     }
     static inline int announcements_ = 0;
     HWINEVENTHOOK announced_ = nullptr;

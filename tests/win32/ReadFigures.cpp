@@ -13,18 +13,13 @@
 #include "win32/ControlIds.h"
 #include "win32/Unit1.h"
 #include "win32/Utf16.h"
+#include "win32/WindowText.h"
 
 namespace {
 
-std::string TextOf(HWND window, std::string_view name) {
-    // WM_GETTEXT, not GetWindowText, which cannot read another program's edit fields.
-    HWND control = GetDlgItem(window, kvintra::win32::ControlId(name));
-    const auto length = static_cast<std::size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0));
-    std::wstring text(length + 1, L'\0');
-    const LRESULT copied = SendMessageW(control, WM_GETTEXT, static_cast<WPARAM>(text.size()),
-                                        reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(copied));
-    return kvintra::win32::Narrow(text);
+std::string TextOf(HWND window, kvintra::form::ControlId id) {
+    return kvintra::win32::Narrow(
+        kvintra::win32::WindowText(GetDlgItem(window, kvintra::win32::DialogId(id))));
 }
 
 }  // namespace
@@ -41,12 +36,10 @@ int wmain() {
     }
     namespace form = kvintra::form;
     for (std::size_t row = 0; row < form::kMatches; ++row) {
-        std::printf("%s\n", TextOf(window, form::EditName(row)).c_str());
+        std::printf("%s\n", TextOf(window, form::FieldId(row)).c_str());
     }
-    for (std::size_t correct = form::kResultRows; correct-- > 0;) {
-        std::printf("%s\n", TextOf(window, form::ResultLabelName(correct)).c_str());
+    for (const form::ControlId label : form::OutputLabels()) {
+        std::printf("%s\n", TextOf(window, label).c_str());
     }
-    std::printf("%s\n", TextOf(window, form::kSumLabelName).c_str());
-    std::printf("%s\n", TextOf(window, form::kMeanLabelName).c_str());
     return 0;
 }
