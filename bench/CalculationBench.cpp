@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 
+#include "FullCoupon.h"
 #include "calc/RunCalculation.h"
 #include "calc/Types.h"
 
@@ -15,13 +16,9 @@ namespace {
 constexpr std::size_t kMatches = kvintra::kMatchCount;
 constexpr std::size_t kSubsets = (std::size_t{1} << kMatches) - 2;
 
-kvintra::FieldTexts FullCoupon() {
-    return {"45", "52", "38", "61", "70", "29", "55", "48", "66", "33", "57", "41", "63", "50"};
-}
-
 std::array<double, kMatches> Ratios() {
     std::array<double, kMatches> r{};
-    const auto texts = FullCoupon();
+    const auto& texts = kvintra::bench::kFullCoupon;
     for (std::size_t i = 0; i < kMatches; ++i) {
         const double p = (static_cast<double>(texts[i][0] - '0') * 10 + (texts[i][1] - '0')) / 100;
         r[i] = (1 - p) / p;
@@ -30,7 +27,7 @@ std::array<double, kMatches> Ratios() {
 }
 
 void BM_RunCalculation(benchmark::State& state) {
-    const auto texts = FullCoupon();
+    const auto& texts = kvintra::bench::kFullCoupon;
     for (auto _ : state) {
         auto outcome = kvintra::RunCalculation(texts, ",");
         benchmark::DoNotOptimize(outcome);

@@ -9,11 +9,11 @@
 #include <iostream>
 #include <vector>
 
+#include "FullCoupon.h"
 #include "calc/RunCalculation.h"
 
 int main() {
-    const kvintra::FieldTexts coupon = {"45", "52", "38", "61", "70", "29", "55",
-                                        "48", "66", "33", "57", "41", "63", "50"};
+    const kvintra::FieldTexts& coupon = kvintra::bench::kFullCoupon;
     constexpr int kCalls = 2000;
     std::vector<double> perCall;
     std::size_t guard = 0;

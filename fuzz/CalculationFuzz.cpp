@@ -1,7 +1,7 @@
 // Differential fuzzing of the field reader and the whole calculation.
 //
 // The input is one field text, and also, split at '|', up to fourteen field texts (missing
-// ones read "50"). The reader is checked against a plain model of the accepted syntax
+// ones as the window starts). The reader is checked against a plain model of the accepted syntax
 // written here from its description, and every accepted calculation against the invariants
 // of its texts: fifteen percentages without sign or exponent, a sum of "100", a mean line.
 
@@ -14,6 +14,7 @@
 #include <string_view>
 #include <variant>
 
+#include "PinnedResults.h"
 #include "calc/ParsePercentText.h"
 #include "calc/RunCalculation.h"
 
@@ -88,8 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Check(kvintra::ParsePercentText(input) == Model(input));
 
-    kvintra::FieldTexts texts;
-    texts.fill("50");
+    kvintra::FieldTexts texts = kvintra::test::TextsOf(kvintra::test::kDefaultCoupon);
     bool modelAccepts = true;
     std::size_t start = 0;
     for (std::size_t field = 0; field < texts.size() && start <= input.size(); ++field) {

@@ -9,13 +9,12 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'tests', 'web'))
 import browser  # noqa: E402
 
-COUPON = ['55', '60', '45', '70', '30', '50', '65', '40', '35', '80', '20', '50', '75', '0']
 
 
 def calculated(driver):
     driver.execute_script(
         "arguments[0].forEach((v, i) => { document.getElementById('Edit' + (i + 1)).value = v; });"
-        "document.getElementById('Button1').click();", COUPON)
+        "document.getElementById('Button1').click();", browser.COUPON)
 
 
 def screenshots(site, desktop, phone):

@@ -2,11 +2,10 @@
 // plain C function, no page around it. bench/web_timing.py loads it into a bare page, runs
 // it once and calls that ready; it also times the calculation alone in the browser.
 
+#include "../FullCoupon.h"
 #include "calc/RunCalculation.h"
 
 extern "C" __attribute__((export_name("floor_calculate"))) int FloorCalculate() {
-    static const kvintra::FieldTexts coupon = {"45", "52", "38", "61", "70", "29", "55",
-                                               "48", "66", "33", "57", "41", "63", "50"};
-    const auto outcome = kvintra::RunCalculation(coupon, ",");
+    const auto outcome = kvintra::RunCalculation(kvintra::bench::kFullCoupon, ",");
     return static_cast<int>(std::get<kvintra::ResultTexts>(outcome)[kvintra::kMeanText].size());
 }

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "UnreadableTexts.h"
 
 namespace kvintra {
 namespace {
@@ -46,26 +49,13 @@ INSTANTIATE_TEST_SUITE_P(Hexadecimal, ParsePercentTextCases,
                                          Case{"$000000000000064", 100},
                                          Case{"-$80000000", INT32_MIN}, Case{"0x0", 0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Rejected, ParsePercentTextCases,
-    testing::Values(Case{"", nullopt}, Case{"   ", nullopt}, Case{"50 ", nullopt},
-                    Case{"5O", nullopt}, Case{"50,5", nullopt}, Case{"50.5", nullopt},
-                    Case{"1e2", nullopt}, Case{"abc", nullopt}, Case{"+", nullopt},
-                    Case{"-", nullopt}, Case{"$", nullopt}, Case{"0x", nullopt}, Case{"x", nullopt},
-                    Case{"-$", nullopt}, Case{"\t50", nullopt}, Case{"50\t", nullopt},
-                    Case{"+-5", nullopt}, Case{"- 5", nullopt}, Case{"--5", nullopt},
-                    Case{"$G", nullopt}, Case{"$123456789", nullopt}, Case{"2147483648", nullopt},
-                    Case{"-2147483649", nullopt}, Case{"99999999999999999999", nullopt},
-                    Case{"5\0"s
-                         "0",
-                         nullopt},
-                    Case{"\0"s, nullopt}, Case{"\u0665\u0660", nullopt} /* Arabic-Indic 50 */,
-                    Case{"\uFF15\uFF10", nullopt}, Case{"0x$1", nullopt}, Case{"$0x1", nullopt},
-                    Case{"00x1", nullopt}, Case{"h10", nullopt}, Case{"10h", nullopt},
-                    Case{"\xA0"
-                         "50",
-                         nullopt},
-                    Case{"50\n", nullopt}));
+std::vector<Case> RejectedCases() {
+    std::vector<Case> cases;
+    for (const std::string& text : test::UnreadableTexts()) cases.push_back({text, nullopt});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rejected, ParsePercentTextCases, testing::ValuesIn(RejectedCases()));
 
 TEST(ParsePercentText, LongTextsAreReadInOnePass) {
     const std::string zeros(1'000'000, '0');

@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
+#include "calc/ReadPercentages.h"
 #include "calc/Types.h"
 
 namespace kvintra::test {
@@ -30,6 +32,7 @@ inline void PrintTo(const PinnedCoupon& coupon, std::ostream* os) {
     *os << coupon.name;
 }
 
+// The first is the window's own coupon, as it starts.
 inline constexpr std::array<PinnedCoupon, 8> kPinnedCoupons = {{
     {"default coupon",
      {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 0},
@@ -89,5 +92,14 @@ inline constexpr std::array<PinnedCoupon, 8> kPinnedCoupons = {{
       "Mv = 14"},
      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x3ff0000000000000}}},
 }};
+
+inline const PinnedCoupon& kDefaultCoupon = kPinnedCoupons.front();
+
+// The coupon's percentages as a user types them.
+inline FieldTexts TextsOf(const PinnedCoupon& coupon) {
+    FieldTexts texts;
+    for (std::size_t i = 0; i < kMatchCount; ++i) texts[i] = std::to_string(coupon.percentages[i]);
+    return texts;
+}
 
 }  // namespace kvintra::test

@@ -14,12 +14,6 @@
 namespace kvintra {
 namespace {
 
-FieldTexts AsTexts(const std::array<int, kMatchCount>& percentages) {
-    FieldTexts texts;
-    for (std::size_t i = 0; i < kMatchCount; ++i) texts[i] = std::to_string(percentages[i]);
-    return texts;
-}
-
 std::string Hex(std::uint64_t bits) {
     std::string text = "0x";
     for (int shift = 60; shift >= 0; shift -= 4) text += "0123456789abcdef"[(bits >> shift) & 15];
@@ -30,7 +24,7 @@ class PinnedCoupons : public testing::TestWithParam<test::PinnedCoupon> {};
 
 TEST_P(PinnedCoupons, ShowTheirPinnedTexts) {
     const test::PinnedCoupon& pinned = GetParam();
-    const CalculationOutcome outcome = RunCalculation(AsTexts(pinned.percentages), ",");
+    const CalculationOutcome outcome = RunCalculation(test::TextsOf(pinned), ",");
     const auto* shown = std::get_if<ResultTexts>(&outcome);
     ASSERT_NE(shown, nullptr);
     for (std::size_t i = 0; i < shown->size(); ++i) {

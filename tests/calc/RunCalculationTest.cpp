@@ -4,15 +4,16 @@
 
 #include <string>
 #include <variant>
+#include <vector>
+
+#include "PinnedResults.h"
+#include "UnreadableTexts.h"
 
 namespace kvintra {
 namespace {
 
 FieldTexts DefaultTexts() {
-    FieldTexts texts;
-    texts.fill("50");
-    texts[13] = "0";
-    return texts;
+    return test::TextsOf(test::kDefaultCoupon);
 }
 
 ResultTexts Accepted(const FieldTexts& texts, std::string_view separator = ",") {
@@ -26,13 +27,6 @@ bool Rejected(const FieldTexts& texts) {
     const CalculationOutcome outcome = RunCalculation(texts, ",");
     const auto* rejection = std::get_if<Rejection>(&outcome);
     return rejection != nullptr && rejection->message == "Felaktig inmatning";
-}
-
-TEST(RunCalculation, DefaultCouponWithComma) {
-    const ResultTexts expected = {"0",     "0,01",  "0,16",  "0,95",  "3,49",    "8,73",
-                                  "15,71", "20,95", "20,95", "15,71", "8,73",    "3,49",
-                                  "0,95",  "0,16",  "0,01",  "100",   "Mv = 6,5"};
-    EXPECT_EQ(Accepted(DefaultTexts()), expected);
 }
 
 TEST(RunCalculation, DefaultCouponWithPoint) {
@@ -69,10 +63,14 @@ TEST(RunCalculation, ExactTiesRoundToEven) {
 TEST(RunCalculation, RejectsWholeInputOnAnyBadField) {
     struct Case {
         std::size_t field;
-        const char* text;
+        std::string text;
     };
-    const Case cases[] = {{0, "abc"}, {4, "200"}, {13, "101"}, {6, "-1"}, {2, ""},
-                          {9, "50 "}, {0, "5O"},  {13, "$65"}, {7, "1e2"}};
+    // Read but out of range, then unreadable, in fields from the first to the last.
+    std::vector<Case> cases = {{4, "200"}, {13, "101"}, {6, "-1"}, {13, "$65"}};
+    const auto unreadable = test::UnreadableTexts();
+    for (std::size_t i = 0; i < unreadable.size(); ++i) {
+        cases.push_back({i % kMatchCount, unreadable[i]});
+    }
     for (const Case& c : cases) {
         FieldTexts texts = DefaultTexts();
         texts[c.field] = c.text;

@@ -14,6 +14,10 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 
+# A full coupon, typed by the tests and shown in the screenshots.
+COUPON = ['55', '60', '45', '70', '30', '50', '65', '40', '35', '80', '20', '50', '75', '0']
+
+
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',

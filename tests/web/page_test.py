@@ -18,7 +18,6 @@ sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
 
 SITE, EXPECTED_FIGURES, LAYOUT_JSON = sys.argv[1:4]
-COUPON = ['55', '60', '45', '70', '30', '50', '65', '40', '35', '80', '20', '50', '75', '0']
 OUTPUTS = [f'LR{j}' for j in range(14, -1, -1)] + ['Label20', 'LMv']
 
 
@@ -52,11 +51,11 @@ class EndToEnd(unittest.TestCase):
         with browser.serve(SITE) as url, browser.chromium(language) as driver:
             browser.open_page(driver, url)
             keys = ActionChains(driver)
-            for value in COUPON:  # each field's text is selected when Enter reaches it
+            for value in browser.COUPON:  # each field's text is selected when Enter reaches it
                 keys.send_keys(value).send_keys(Keys.ENTER)
             keys.send_keys(Keys.ENTER).perform()  # on the button: calculates
             browser.wait_for(driver, "return document.getElementById('LMv').textContent !== ''")
-            self.assertEqual(shown(driver), expected_figures(separator, COUPON))
+            self.assertEqual(shown(driver), expected_figures(separator, browser.COUPON))
             self.assertEqual(driver.execute_script("return document.activeElement.id"), 'Button1')
             before = shown(driver)
 
