@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Checks the formatting of the C++ sources (clang-format, .clang-format), the shell scripts
-# (shellcheck), the Python scripts (pyflakes) and the page's JavaScript (Node's syntax
-# check). Changes nothing; fails on the first kind of finding.
+# (shellcheck), the Python scripts (pyflakes), the page's JavaScript (Node's syntax check)
+# and its style sheets (css-lint.js). Changes nothing; fails on the first kind of finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh clang-format shellcheck python3-pyflakes nodejs
+bash scripts/setup.sh clang-format shellcheck python3-pyflakes nodejs node-css-tree
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"
 mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
@@ -16,5 +16,7 @@ mapfile -t javascript < <(git ls-files '*.js' '*.js.in')
 for file in "${javascript[@]}"; do
     sed 's/@[A-Z_]*@/0/g' "$file" | node --check -
 done
-echo "lint: ${#sources[@]} C++ files formatted, ${#scripts[@]} shell scripts, ${#python[@]} Python" \
-    "and ${#javascript[@]} JavaScript files clean"
+mapfile -t styles < <(git ls-files '*.css')
+NODE_PATH=/usr/share/nodejs node scripts/css-lint.js "${styles[@]}"
+echo "lint: ${#sources[@]} C++ files formatted, ${#scripts[@]} shell scripts, ${#python[@]} Python," \
+    "${#javascript[@]} JavaScript and ${#styles[@]} CSS files clean"

@@ -19,6 +19,17 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko: nothing here needs them, and Wine would offer to download them.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 
+# The prefix's screen resolution, as Windows' display settings set it; written to the
+# registry on disk before the function returns.
+set_dpi() {
+    local dpi=$1
+    if [ "$dpi" != 96 ]; then
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+            >/dev/null 2>&1
+        wineserver -w
+    fi
+}
+
 # A new prefix in $WINEPREFIX, with the window's faces, at `dpi`.
 make_prefix() {
     local dpi=$1
@@ -31,10 +42,7 @@ make_prefix() {
         [ -f "/usr/share/wine/fonts/$face" ] &&
             cp "/usr/share/wine/fonts/$face" "$WINEPREFIX/drive_c/windows/Fonts/"
     done
-    if [ "$dpi" != 96 ]; then
-        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-            >/dev/null 2>&1
-    fi
+    set_dpi "$dpi"
     wineserver -w
 }
 
@@ -94,11 +102,7 @@ else
     trap cleanup EXIT
     if [ -n "$shared" ]; then
         cp -a "$shared/template" "$WINEPREFIX"
-        if [ "$dpi" != 96 ]; then
-            wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-                >/dev/null 2>&1
-            wineserver -w
-        fi
+        set_dpi "$dpi"
     else
         make_prefix "$dpi"
     fi

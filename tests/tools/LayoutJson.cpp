@@ -3,25 +3,12 @@
 // "accessibleName"}, …] at the design's 96 dpi.
 
 #include <iostream>
-#include <string>
-#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "form/Form1Layout.h"
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (c == '\n') {
-            out += "\\n";
-            continue;
-        }
-        out += c;
-    }
-    return out + '"';
-}
 
 const char* KindName(kvintra::form::Kind kind) {
     switch (kind) {
@@ -42,16 +29,16 @@ const char* KindName(kvintra::form::Kind kind) {
 }  // namespace
 
 int main() {
-    std::cout << "[";
-    const char* comma = "";
+    nlohmann::json all = nlohmann::json::array();
     for (const kvintra::form::Control& c : kvintra::form::Controls()) {
-        std::cout << comma << "\n{\"name\": " << Quoted(c.name) << ", \"kind\": \""
-                  << KindName(c.kind) << "\", \"left\": " << c.rect.left
-                  << ", \"top\": " << c.rect.top << ", \"width\": " << c.rect.width
-                  << ", \"height\": " << c.rect.height
-                  << ", \"grows\": " << (c.growsToText ? "true" : "false")
-                  << ", \"accessibleName\": " << Quoted(c.accessibleName) << "}";
-        comma = ",";
+        all.push_back({{"name", c.name},
+                       {"kind", KindName(c.kind)},
+                       {"left", c.rect.left},
+                       {"top", c.rect.top},
+                       {"width", c.rect.width},
+                       {"height", c.rect.height},
+                       {"grows", c.growsToText},
+                       {"accessibleName", c.accessibleName}});
     }
-    std::cout << "\n]\n";
+    std::cout << all.dump(1) << '\n';
 }
