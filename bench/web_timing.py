@@ -8,6 +8,7 @@ alone in the browser.
    web_timing.py SITE FLOOR_WASM RUNS"""
 
 import os
+import re
 import shutil
 import statistics
 import sys
@@ -15,6 +16,11 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'tests', 'web'))
 import browser  # noqa: E402
+
+# The coupon every timing of the calculation runs (its texts in the C++ header).
+with open(os.path.join(os.path.dirname(__file__), 'FullCoupon.h'), encoding='utf-8') as header:
+    COUPON = re.findall(r'"(\d+)"', header.read())
+assert len(COUPON) == 14, COUPON
 
 FLOOR = ('<!DOCTYPE html><html lang="sv"><head><meta charset="utf-8"><title>Golv</title>'
          '<link rel="preload" href="floor.wasm" as="fetch" type="application/wasm" crossorigin>'
@@ -46,7 +52,7 @@ PAINT = ("const p = performance.getEntriesByName('first-contentful-paint')[0];"
 CLICKS = """
 const button = document.getElementById('Button1');
 const fields = [...Array(14).keys()].map((i) => document.getElementById('Edit' + (i + 1)));
-const coupon = ['45', '52', '38', '61', '70', '29', '55', '48', '66', '33', '57', '41', '63', '50'];
+const coupon = arguments[0];
 fields.forEach((f, i) => { f.value = coupon[i]; });
 const rounds = [];
 for (let round = 0; round < 15; ++round) {
@@ -103,7 +109,7 @@ def main():
         browser.wait_for(driver, READY, 20)
         calculation_us = driver.execute_script(CALCULATION)
         browser.open_page(driver, kvintra_url)
-        click_us = driver.execute_script(CLICKS)
+        click_us = driver.execute_script(CLICKS, COUPON)
     for name in ('kvintra', 'floor'):
         print(f'{name}: ready after navigation median {median(ready[name]):.1f} ms '
               f'(min {min(ready[name]):.1f}, max {max(ready[name]):.1f}); first paint median '
