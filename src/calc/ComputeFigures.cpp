@@ -20,10 +20,8 @@ std::array<std::int64_t, kOutcomeCount> ShownHundredths(const Distribution& dist
     return hundredths;
 }
 
-}  // namespace
-
-ShownValues ComputeShownValues(const Distribution& distribution) {
-    const auto hundredths = ShownHundredths(distribution);
+// The shown percentages, as the sum and the mean add them up.
+ShownValues ValuesOf(const std::array<std::int64_t, kOutcomeCount>& hundredths) {
     ShownValues shown{};
     for (std::size_t j = 0; j < kOutcomeCount; ++j) {
         shown[j] = static_cast<double>(hundredths[j]) / 100.0;
@@ -31,9 +29,15 @@ ShownValues ComputeShownValues(const Distribution& distribution) {
     return shown;
 }
 
+}  // namespace
+
+ShownValues ComputeShownValues(const Distribution& distribution) {
+    return ValuesOf(ShownHundredths(distribution));
+}
+
 Figures ComputeFigures(const Distribution& distribution, std::string_view decimalSeparator) {
     const auto hundredths = ShownHundredths(distribution);
-    const ShownValues shown = ComputeShownValues(distribution);
+    const ShownValues shown = ValuesOf(hundredths);
 
     Figures figures;
     for (std::size_t j = 0; j < kOutcomeCount; ++j) {

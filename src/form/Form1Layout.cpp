@@ -188,8 +188,9 @@ ControlId ButtonId() {
 const std::vector<ControlId>& OutputLabels() {
     static const std::vector<ControlId> labels = [] {
         std::vector<ControlId> ids;
-        for (std::size_t correct = kResultRows; correct-- > 0;)
+        for (std::size_t correct = kResultRows; correct-- > 0;) {
             ids.push_back(ResultLabelId(correct));
+        }
         ids.push_back(IdOf(kSumLabelName));
         ids.push_back(MeanLabelId());
         return ids;

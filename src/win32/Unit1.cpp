@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "form/FieldPaste.h"
-
 #include "win32/ControlIds.h"
 #include "win32/DrawnTextWidth.h"
 #include "win32/NamedAccessible.h"
