@@ -79,6 +79,35 @@ def median(values):
     return statistics.median(values)
 
 
+# The local server as it is, and a phone's network as Lighthouse's slow 4G: 150 ms round
+# trip, 1.6 Mbit/s down, 750 kbit/s up.
+NETWORKS = [
+    ('local network', {'offline': False, 'latency': 0, 'downloadThroughput': -1,
+                       'uploadThroughput': -1}),
+    ('a phone network (150 ms round trip, 1.6 Mbit/s down)',
+     {'offline': False, 'latency': 150, 'downloadThroughput': 1.6e6 / 8,
+      'uploadThroughput': 750e3 / 8}),
+]
+
+
+def loads(tab, urls, runs):
+    """Milliseconds from navigation to ready and to the first paint, `runs` alternating loads
+    of each page."""
+    ready = {name: [] for name in urls}
+    paint = {name: [] for name in urls}
+    for run in range(runs):
+        for name, url in list(urls.items())[::1 - 2 * (run % 2)]:
+            tab.get('about:blank')
+            tab.get(url)
+            browser.wait_for(tab, READY, 30)
+            browser.wait_for(tab, "return window.kvintraReadyAt !== undefined")
+            browser.wait_for(tab, "return performance.getEntriesByName("
+                             "'first-contentful-paint').length > 0")
+            ready[name].append(tab.js("return window.kvintraReadyAt"))
+            paint[name].append(tab.js(PAINT))
+    return ready, paint
+
+
 def main():
     site, floor_wasm, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
     floor_dir = tempfile.mkdtemp(prefix='kvintra-floor-')
@@ -87,36 +116,31 @@ def main():
     with open(os.path.join(floor_dir, 'floor.js'), 'w') as out:
         out.write(FLOOR_JS)
     shutil.copy(floor_wasm, os.path.join(floor_dir, 'floor.wasm'))
-    ready = {'kvintra': [], 'floor': []}
-    paint = {'kvintra': [], 'floor': []}
     with browser.serve(site) as kvintra_url, browser.serve(floor_dir) as floor_url, \
-            browser.chromium('sv-SE') as driver:
+            browser.open_tab('chromium', 'sv-SE') as tab:
+        driver = tab.driver
         driver.execute_cdp_cmd('Network.enable', {})
         driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
         driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': MARK})
-        for run in range(runs):
-            for name, url in (('kvintra', kvintra_url), ('floor', floor_url))[::1 - 2 * (run % 2)]:
-                driver.get('about:blank')
-                driver.get(url)
-                browser.wait_for(driver, READY, 20)
-                browser.wait_for(driver, "return window.kvintraReadyAt !== undefined")
-                browser.wait_for(driver, "return performance.getEntriesByName("
-                                 "'first-contentful-paint').length > 0")
-                ready[name].append(driver.execute_script("return window.kvintraReadyAt"))
-                paint[name].append(driver.execute_script(PAINT))
+        for network, conditions in NETWORKS:
+            driver.execute_cdp_cmd('Network.emulateNetworkConditions', conditions)
+            ready, paint = loads(tab, {'kvintra': kvintra_url, 'floor': floor_url}, runs)
+            print(f'-- {network}')
+            for name in ('kvintra', 'floor'):
+                print(f'{name}: ready after navigation median {median(ready[name]):.1f} ms '
+                      f'(min {min(ready[name]):.1f}, max {max(ready[name]):.1f}); first paint '
+                      f'median {median(paint[name]):.1f} ms; {runs} runs')
+            print(f'Kvintra / floor: ready {median(ready["kvintra"]) / median(ready["floor"]):.2f}x,'
+                  f' first paint {median(paint["kvintra"]) / median(paint["floor"]):.2f}x')
+            painted_first = sum(p < r for p, r in zip(paint['kvintra'], ready['kvintra']))
+            print(f'Kvintra painted before it was ready in {painted_first} of {runs} runs')
+        driver.execute_cdp_cmd('Network.emulateNetworkConditions', NETWORKS[0][1])
         driver.get(floor_url)
-        browser.wait_for(driver, READY, 20)
+        browser.wait_for(tab, READY, 20)
         calculation_us = driver.execute_script(CALCULATION)
-        browser.open_page(driver, kvintra_url)
+        browser.open_page(tab, kvintra_url)
         click_us = driver.execute_script(CLICKS, COUPON)
-    for name in ('kvintra', 'floor'):
-        print(f'{name}: ready after navigation median {median(ready[name]):.1f} ms '
-              f'(min {min(ready[name]):.1f}, max {max(ready[name]):.1f}); first paint median '
-              f'{median(paint[name]):.1f} ms; {runs} runs')
-    print(f'ready, Kvintra / floor: {median(ready["kvintra"]) / median(ready["floor"]):.2f}x')
-    painted_first = sum(p < r for p, r in zip(paint['kvintra'], ready['kvintra']))
-    print(f'Kvintra painted before it was ready in {painted_first} of {runs} runs')
     print(f'one click of "Beräkna" in the page (read 14 fields, calculate, show 17 texts, '
           f'announce): {click_us:.1f} us (median of 15 rounds of 200)')
     print(f'the calculation alone in Chromium: {calculation_us:.2f} us per call '

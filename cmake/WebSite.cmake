@@ -9,6 +9,10 @@ file(COPY ${PAGES} DESTINATION ${SITE})
 execute_process(COMMAND ${NODE} ${PAGE_WINDOW} --cream OUTPUT_VARIABLE CREAM
                 COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${PAGES_DIR}/style.css ${SITE}/style.css @ONLY)
+# Each control's places, from the description.
+execute_process(COMMAND ${NODE} ${PAGE_WINDOW} --css OUTPUT_VARIABLE places
+                COMMAND_ERROR_IS_FATAL ANY)
+file(APPEND ${SITE}/style.css "\n/* Each control's places (written from the window's description). */\n${places}")
 # The flowing layout's rules, once under each condition that calls for it: a viewport where
 # the designed 627 × 414 window does not fit whole, a touch screen, and a page its script
 # has found too small for the user's fonts (nested rules, under html.flowing).
@@ -51,10 +55,13 @@ file(WRITE ${SITE}/fonts/LICENSE.txt
      "under the GNU Lesser General Public License, version 2.1 or (at your option) any later\n"
      "version:\n\n${lgpl}")
 
+# The manifest's icons, and the one iOS puts on the home screen (it reads no manifest icons).
 foreach(size 192 512)
     execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} ${ICON}
                             -o ${SITE}/icon-${size}.png COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+execute_process(COMMAND ${RSVG_CONVERT} -w 180 -h 180 ${ICON} -o ${SITE}/apple-touch-icon.png
+                COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${PAGES_DIR}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
 
 # The service worker keeps every file under a name made from their contents, so that a new

@@ -3,14 +3,22 @@
 # calculation, the window's rules and its view over the DOM in one WebAssembly module, and
 #   build-web/site/                      the static site (serve the folder as it is)
 #   build-web/Kvintra-<version>-web.zip  the same files, zipped
-# with the tests, which run under Node and in Debian's headless Chromium. The browser tests'
+# with the tests, which run under Node and in Chromium, Firefox and WebKit. The browser tests'
 # behaviour driver is a native program, built here in the Linux build (build/).
 # Installs what it needs from Debian first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh emscripten node-acorn googletest fonttools python3-brotli librsvg2-bin \
-    chromium chromium-driver python3-selenium
+    chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver locales
+# npm comes with the machine's Node.js; Debian's where there is none.
+command -v npm >/dev/null || bash scripts/setup.sh npm
+# WebKitGTK takes the user's language from the locale: the tests' languages must exist.
+bash scripts/locales.sh sv_SE.UTF-8 en_US.UTF-8
+# Firefox is driven over WebDriver BiDi by puppeteer-core, at the version the lock file pins
+# (its own browser download is off: the tests use Debian's Firefox ESR).
+PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --ignore-scripts --no-audit --no-fund \
+    --loglevel=error
 # emscripten's JavaScript optimiser finds acorn only here.
 export NODE_PATH=/usr/share/nodejs
 bash scripts/build.sh web

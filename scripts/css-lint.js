@@ -11,6 +11,10 @@ const csstree = require('css-tree');
 // Colours of CSS Color 4 that css-tree's grammar predates; checked as a plain colour.
 const systemColours = /\b(Canvas|CanvasText|LinkText|VisitedText|ActiveText|Field|FieldText|Mark|MarkText|AccentColor|AccentColorText|SelectedItem|SelectedItemText)\b/g;
 
+// The larger of a length and an environment's (max() with env(), as the safe areas of a
+// phone's screen), which css-tree's grammar predates; checked as the length.
+const atLeast = /\bmax\(([^(),]+),\s*env\([^()]*\)\)/g;
+
 let findings = 0;
 function report(file, line, message) {
     findings++;
@@ -29,7 +33,8 @@ for (const file of process.argv.slice(2)) {
         enter(node) {
             if (node.property.startsWith('--')) return;
             if (csstree.find(node.value, (n) => n.type === 'Function' && n.name === 'var')) return;
-            const value = csstree.parse(csstree.generate(node.value).replace(systemColours, 'black'),
+            const value = csstree.parse(csstree.generate(node.value).replace(systemColours, 'black')
+                                            .replace(atLeast, '$1'),
                                         {context: 'value'});
             const match = this.atrule && this.atrule.name === 'font-face'
                 ? csstree.lexer.matchAtruleDescriptor('font-face', node.property, value)

@@ -12,9 +12,11 @@ mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
 shellcheck -x "${scripts[@]}"
 mapfile -t python < <(git ls-files '*.py')
 /usr/bin/python3 -m pyflakes "${python[@]}"
-mapfile -t javascript < <(git ls-files '*.js' '*.js.in')
+mapfile -t javascript < <(git ls-files '*.js' '*.js.in' '*.mjs')
 for file in "${javascript[@]}"; do
-    sed 's/@[A-Z_]*@/0/g' "$file" | node --check -
+    type=commonjs
+    [[ $file == *.mjs ]] && type=module
+    sed 's/@[A-Z_]*@/0/g' "$file" | node --check --input-type=$type -
 done
 mapfile -t styles < <(git ls-files '*.css')
 NODE_PATH=/usr/share/nodejs node scripts/css-lint.js "${styles[@]}"

@@ -11,23 +11,23 @@ import browser  # noqa: E402
 
 
 
-def calculated(driver):
-    driver.execute_script(
+def calculated(tab):
+    tab.js(
         "arguments[0].forEach((v, i) => { document.getElementById('Edit' + (i + 1)).value = v; });"
         "document.getElementById('Button1').click();", browser.COUPON)
 
 
 def screenshots(site, desktop, phone):
     with browser.serve(site) as url:
-        with browser.chromium('sv-SE', 900, 640) as driver:
-            browser.open_page(driver, url)
-            calculated(driver)
-            driver.find_element('id', 'Form1').screenshot(desktop)
-        with browser.chromium('sv-SE', 390, 844, mobile=True) as driver:
-            browser.open_page(driver, url)
-            calculated(driver)
-            driver.execute_script("scrollTo(0, document.getElementById('Button1').offsetTop - 300)")
-            driver.save_screenshot(phone)
+        with browser.open_tab('chromium', 'sv-SE', 900, 640) as tab:
+            browser.open_page(tab, url)
+            calculated(tab)
+            tab.driver.find_element('id', 'Form1').screenshot(desktop)
+        with browser.open_tab('chromium', 'sv-SE', 390, 844, mobile=True) as tab:
+            browser.open_page(tab, url)
+            calculated(tab)
+            tab.js("scrollTo(0, document.getElementById('Button1').offsetTop - 300)")
+            tab.screenshot(phone)
 
 
 def serve(site, port):

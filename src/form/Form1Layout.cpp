@@ -225,27 +225,33 @@ const Control& ControlNamed(std::string_view name) {
     return ControlOf(IdOf(name));
 }
 
-Rect GrownToText(const Control& label, int textWidth) {
-    Rect grown = label.rect;
-    if (textWidth <= grown.width) return grown;
-    grown.width = textWidth;
-    // The cell: between the nearest vertical grid lines on either side of the label's rows.
+Rect TextCell(const Control& label) {
+    const Rect& own = label.rect;
     int leftmost = 0;
     int rightmost = kClientWidth;
     for (const Control& line : Controls()) {
         const Rect& r = line.rect;
         const bool vertical = line.kind == Kind::Shape && r.width == 1;
-        if (!vertical || r.top >= grown.top + grown.height || r.top + r.height <= grown.top) {
+        if (!vertical || r.top >= own.top + own.height || r.top + r.height <= own.top) {
             continue;
         }
-        if (r.left < grown.left) {
+        if (r.left < own.left) {
             leftmost = std::max(leftmost, r.left + 2);
         } else {
             rightmost = std::min(rightmost, r.left - 1);
         }
     }
+    return {leftmost, own.top, rightmost - leftmost, own.height};
+}
+
+Rect GrownToText(const Control& label, int textWidth) {
+    Rect grown = label.rect;
+    if (textWidth <= grown.width) return grown;
+    grown.width = textWidth;
+    const Rect cell = TextCell(label);
+    const int rightmost = cell.left + cell.width;
     if (grown.left + grown.width > rightmost) {
-        grown.left = std::max(leftmost, rightmost - grown.width);
+        grown.left = std::max(cell.left, rightmost - grown.width);
     }
     return grown;
 }

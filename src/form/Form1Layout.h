@@ -107,6 +107,11 @@ std::optional<ControlId> FindControl(std::string_view name);
 const Control& ControlOf(ControlId id);
 const Control& ControlNamed(std::string_view name);
 
+// The cell a label that grows to its text may take: from the nearest vertical grid line on
+// its left to the nearest on its right, in the label's rows (the window's edges where there
+// is none), a pixel off the line on the right; its top and height the label's.
+Rect TextCell(const Control& label);
+
 // Where a label that grows to its text (Control::growsToText) stands when its text is
 // `textWidth` pixels wide at the design's dpi: as designed when the text fits; else wider,
 // to the right as far as the next grid line allows, then to the left, never onto a grid
@@ -134,5 +139,9 @@ ControlId ButtonId();
 
 // The help panel's text, one line each; several lines end in a space, as written.
 const std::vector<std::string_view>& HelpTextLines();
+// Whether help line `line` goes on in the next where the text flows as paragraphs: it ends
+// in a space and the next line does not begin a sentence (a heading ending in a space, as
+// "Exempel 1 ", stays a line of its own).
+bool HelpLineContinues(std::size_t line);
 
 }  // namespace kvintra::form

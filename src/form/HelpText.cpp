@@ -37,4 +37,15 @@ const std::vector<std::string_view>& HelpTextLines() {
     return lines;
 }
 
+bool HelpLineContinues(std::size_t line) {
+    const auto& lines = HelpTextLines();
+    if (line + 1 >= lines.size() || !lines[line].ends_with(' ')) return false;
+    // A sentence begins with a capital: A–Z, Å, Ä or Ö.
+    const std::string_view next = lines[line + 1];
+    const bool capital = (!next.empty() && next[0] >= 'A' && next[0] <= 'Z') ||
+                         next.starts_with("\u00C5") || next.starts_with("\u00C4") ||
+                         next.starts_with("\u00D6");
+    return !capital;
+}
+
 }  // namespace kvintra::form

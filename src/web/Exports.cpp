@@ -76,7 +76,3 @@ KVINTRA_EXPORT(kvintra_deactivated) void KvintraDeactivated() {
 KVINTRA_EXPORT(kvintra_message_closed) void KvintraMessageClosed() {
     window->MessageClosed();
 }
-
-KVINTRA_EXPORT(kvintra_fit_labels) void KvintraFitLabels() {
-    window->FitLabelsToText();
-}

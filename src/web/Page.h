@@ -20,13 +20,12 @@ void page_show_message(const char* title, std::size_t titleLength, const char* t
 KVINTRA_PAGE(focus) void page_focus(int index);
 KVINTRA_PAGE(select_all) void page_select_all(int index);
 KVINTRA_PAGE(show_focus_cue) void page_show_focus_cue();
-// The figures are shown: `text` for the live region; the first figure into view.
+// The figures are shown: `text` for the live region; the block from control `top` down to
+// control `bottom` into view.
 KVINTRA_PAGE(results_shown)
-void page_results_shown(int first, const char* text, std::size_t length);
+void page_results_shown(int top, int bottom, const char* text, std::size_t length);
 // The field's selection and its text's length, in UTF-16 units.
 KVINTRA_PAGE(selection) void page_selection(int index, int* start, int* end, int* length);
 KVINTRA_PAGE(insert) void page_insert(int index, const char16_t* text, std::size_t length);
 KVINTRA_PAGE(refuse) void page_refuse(int index);
-KVINTRA_PAGE(scroll_width) int page_scroll_width(int index);
-KVINTRA_PAGE(set_place) void page_set_place(int index, int left, int width);
 }

@@ -1,9 +1,11 @@
-// Writes Kvintra's window as HTML, from the window's description, for the site's index.html
-// (the build runs it under Node; with --cream, the window's colour for the other files): every
-// control in its order, which is the tab order's too, each element's id its designer name, its
-// designed place and its cell of the flowing layout in custom properties for the style sheet; the
-// message box and the live region. The page then shows the window at its first paint, and the
-// module only attaches to it.
+// Writes Kvintra's window from the window's description, for the site (the build runs it
+// under Node): as HTML for index.html, every control in its order, which is the tab order's
+// too, each element's id its designer name, with the message box and the live region; with
+// --css, the rules that place them, for the style sheet: each control's designed place, the
+// cell a growing label may take, and its cell of the flowing layout, in custom properties (a
+// style sheet, not style attributes, so that a host's strict style policy leaves the layout
+// whole); with --cream, the window's colour for the other files. The page then shows the
+// window at its first paint, and the module only attaches to it.
 
 #include <cstdio>
 #include <iostream>
@@ -87,17 +89,30 @@ std::string ClassOf(const Control& design) {
     return design.align == kvintra::form::Align::Right ? "label right" : "label";
 }
 
+// The control's rule: its custom properties for the style sheet.
+std::string Rule(const Control& design) {
+    std::string rule = "#" + design.name + " {\n  --left: " + Pixels(design.rect.left) +
+                       ";\n  --top: " + Pixels(design.rect.top) +
+                       ";\n  --width: " + Pixels(design.rect.width) +
+                       ";\n  --height: " + Pixels(design.rect.height) + ";\n";
+    if (design.growsToText) {
+        // Its text from its designed left, moved left as far as needed to stay in its cell.
+        const kvintra::form::Rect cell = kvintra::form::TextCell(design);
+        rule += "  --cell-left: " + Pixels(cell.left) + ";\n  --cell-width: " + Pixels(cell.width) +
+                ";\n  --indent: " + Pixels(design.rect.left - cell.left) + ";\n";
+    }
+    if (const auto cell = kvintra::form::NarrowCellOf(design)) {
+        rule += "  --row: " + std::to_string(cell->row) +
+                ";\n  --column: " + std::to_string(cell->column) +
+                ";\n  --span: " + std::to_string(cell->span) + ";\n";
+    }
+    return rule + "}\n";
+}
+
 std::string Element(const Control& design) {
     const auto cell = kvintra::form::NarrowCellOf(design);
-    std::string style = "--left:" + Pixels(design.rect.left) + ";--top:" + Pixels(design.rect.top) +
-                        ";--width:" + Pixels(design.rect.width) +
-                        ";--height:" + Pixels(design.rect.height);
-    if (cell) {
-        style += ";--row:" + std::to_string(cell->row) +
-                 ";--column:" + std::to_string(cell->column) +
-                 ";--span:" + std::to_string(cell->span);
-    }
     std::string className = ClassOf(design);
+    if (design.growsToText) className += " grows";
     std::string attributes;
     std::string content;
     const bool named = !design.accessibleName.empty();
@@ -114,15 +129,18 @@ std::string Element(const Control& design) {
             attributes = " type=\"button\"";
             content = Escaped(design.text);
             break;
-        case Kind::Memo:
+        case Kind::Memo: {
             // Read-only and scrollable, reached by Tab: a labelled region of lines. A line
-            // ending in a space goes on in the next (the flowing layout).
+            // that goes on in the next is marked so (the flowing layout's paragraphs).
             attributes = " role=\"region\" tabindex=\"0\"";
-            for (const std::string_view line : kvintra::form::HelpTextLines()) {
-                content += line.ends_with(' ') ? "<div class=\"continues\">" : "<div>";
-                content += Escaped(line) + "</div>";
+            const auto& lines = kvintra::form::HelpTextLines();
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                content +=
+                    kvintra::form::HelpLineContinues(i) ? "<div class=\"continues\">" : "<div>";
+                content += Escaped(lines[i]) + "</div>";
             }
             break;
+        }
         case Kind::Shape:
             attributes = " aria-hidden=\"true\"";
             break;
@@ -138,8 +156,8 @@ std::string Element(const Control& design) {
     }
     if (named) attributes += " aria-label=\"" + Escaped(design.accessibleName) + "\"";
     const std::string tag = TagOf(design.kind);
-    std::string html = "<" + tag + " id=\"" + design.name + "\" class=\"" + className +
-                       "\" style=\"" + style + "\"" + attributes + ">";
+    std::string html =
+        "<" + tag + " id=\"" + design.name + "\" class=\"" + className + "\"" + attributes + ">";
     if (design.kind != Kind::Edit) html += content + "</" + tag + ">";
     return html;
 }
@@ -156,13 +174,19 @@ int main(int argc, char** argv) {
         std::cout << hex;
         return 0;
     }
-    std::cout << "<div id=\"" << form::kFormName
-              << "\" style=\"--width:" << Pixels(form::kClientWidth)
-              << ";--height:" << Pixels(form::kClientHeight) << ";--cream:" << Colour(form::kCream)
-              << ";--ink:" << Colour(form::kBlack) << ";--face:" << Face(form::kWindowFont)
-              << ";--credit-face:" << Face(form::kCreditFont)
-              << ";--text-size:" << Pixels(form::kWindowFont.pixelHeight)
-              << ";--line:" << Pixels(form::kTextHeight) << "\">\n";
+    if (argc > 1 && std::string_view(argv[1]) == "--css") {
+        std::cout << "#" << form::kFormName << " {\n  --width: " << Pixels(form::kClientWidth)
+                  << ";\n  --height: " << Pixels(form::kClientHeight)
+                  << ";\n  --cream: " << Colour(form::kCream)
+                  << ";\n  --ink: " << Colour(form::kBlack)
+                  << ";\n  --face: " << Face(form::kWindowFont)
+                  << ";\n  --credit-face: " << Face(form::kCreditFont)
+                  << ";\n  --text-size: " << Pixels(form::kWindowFont.pixelHeight)
+                  << ";\n  --line: " << Pixels(form::kTextHeight) << ";\n}\n";
+        for (const Control& design : form::Controls()) std::cout << Rule(design);
+        return 0;
+    }
+    std::cout << "<div id=\"" << form::kFormName << "\">\n";
     for (const Control& design : form::Controls()) std::cout << Element(design) << "\n";
     // Tells a screen reader, once per calculation, that the results changed.
     std::cout << "<div id=\"Announcement\" class=\"announcement\" aria-live=\"polite\"></div>\n";

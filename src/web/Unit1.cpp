@@ -38,16 +38,6 @@ TForm1::TForm1() : controller_(*this, ".", form::TabAtTheEnds::LeavesTheWindow) 
     controller_.Start();
 }
 
-void TForm1::FitLabelsToText() {
-    const auto& all = form::Controls();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (!all[i].growsToText) continue;
-        const auto index = static_cast<int>(i);
-        const form::Rect place = form::GrownToText(all[i], page_scroll_width(index));
-        page_set_place(index, place.left, place.width);
-    }
-}
-
 void TForm1::Paste(form::ControlId field, std::u16string_view pasted) {
     int start = 0, end = 0, length = 0;
     page_selection(PageIndex(field), &start, &end, &length);
@@ -97,12 +87,15 @@ void TForm1::ShowFocusCue() {
     page_show_focus_cue();
 }
 
-// A screen reader reads the mean with its name from the live region; the first figure is
-// brought into view where it is not (a phone).
+// A screen reader reads the mean with its name from the live region; the result block, from
+// its headers down to the mean, is brought into view where it is not whole (a phone).
 void TForm1::ResultsShown() {
     const form::ControlId mean = form::MeanLabelId();
     const std::string told = form::ControlOf(mean).accessibleName + ": " + Text(mean);
-    page_results_shown(PageIndex(form::OutputLabels().front()), told.data(), told.size());
+    const auto& all = form::Controls();
+    std::size_t header = 0;
+    while (all[header].role.part != form::Part::ResultHeaders) ++header;
+    page_results_shown(static_cast<int>(header), PageIndex(mean), told.data(), told.size());
 }
 
 }  // namespace kvintra::web

@@ -20,8 +20,6 @@ public:
 
     form::Form1Controller& Controller() { return controller_; }
 
-    // Once the page's fonts are loaded: the labels that grow to their text take their width.
-    void FitLabelsToText();
     // A paste into a field: taken as far as it goes, or refused visibly.
     void Paste(form::ControlId field, std::u16string_view pasted);
     // The message has been closed: the focus the controller asked for meanwhile is given.

@@ -161,6 +161,32 @@ TEST(Form1Layout, AGrownLabelStaysInItsCell) {
     EXPECT_EQ(GrownToText(ControlNamed("Label39"), 130), (Rect{410, 362, 130, 13}));
 }
 
+TEST(Form1Layout, AGrowingLabelsCellLiesBetweenItsGridLines) {
+    struct Case {
+        std::string_view label;
+        Rect cell;
+    };
+    for (const Case& c : {
+             Case{"Label22", {92, 29, 68, 13}},     // between the lines at 90 and 161
+             Case{"Label1", {34, 67, 55, 13}},      // a match: between 32 and 90
+             Case{"Label8", {201, 29, 40, 13}},     // "Antal": between 199 and 242
+             Case{"Label39", {324, 362, 303, 13}},  // the credits: from the table to the edge
+         }) {
+        EXPECT_EQ(TextCell(ControlNamed(c.label)), c.cell) << c.label;
+    }
+}
+
+TEST(Form1Layout, AHelpLineGoesOnInTheNextUnlessItIsAHeading) {
+    const auto& lines = HelpTextLines();
+    std::vector<std::size_t> continuing;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (HelpLineContinues(i)) continuing.push_back(i);
+    }
+    // Every line ending in a space but "Exempel 1 ", whose next line is a sentence of its own.
+    EXPECT_EQ(continuing, (std::vector<std::size_t>{0, 1, 6, 9, 16, 18, 24, 26, 27}));
+    EXPECT_EQ(lines[4], "Exempel 1 ");
+}
+
 TEST(Form1Layout, HelpTextLineByLine) {
     const auto& lines = HelpTextLines();
     ASSERT_EQ(lines.size(), 29u);

@@ -1,6 +1,6 @@
-// The window's behaviour table (shared by every front end) on the page in headless
-// Chromium, with real key and pointer events, the user's language Swedish.
-//   web_behaviour_tests SITE_DIR [gtest options]
+// The window's behaviour table (shared by every front end) on the page in a real browser,
+// with real key and pointer events, the user's language Swedish.
+//   web_behaviour_tests SITE_DIR ENGINE [gtest options]   (ENGINE: chromium, firefox, webkit)
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,15 @@ namespace kvintra {
 namespace {
 
 std::string siteDir;
+std::string engine;
 std::unique_ptr<test::Browser> browser;
 
 class Behaviour : public testing::TestWithParam<behaviour::Case> {};
 
 TEST_P(Behaviour, HoldsInTheBrowser) {
     SCOPED_TRACE(GetParam().name);
-    if (!browser) browser = std::make_unique<test::Browser>(KVINTRA_WEB_DRIVER, siteDir, "sv-SE");
+    if (!browser)
+        browser = std::make_unique<test::Browser>(KVINTRA_WEB_DRIVER, siteDir, "sv-SE", engine);
     test::BrowserDriver driver(*browser, ",");
     for (const std::string& failure : behaviour::RunCase(driver, GetParam())) {
         ADD_FAILURE() << failure;
@@ -35,11 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Behaviour, testing::ValuesIn(behaviour::Cases())
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: web_behaviour_tests SITE_DIR [gtest options]\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: web_behaviour_tests SITE_DIR ENGINE [gtest options]\n");
         return 2;
     }
     kvintra::siteDir = argv[1];
+    kvintra::engine = argv[2];
     const int status = RUN_ALL_TESTS();
     kvintra::browser.reset();
     return status;

@@ -1,7 +1,7 @@
 #pragma once
-// The shared behaviour table's driver for the page in a real, headless Chromium: each step
-// and each look goes as one line to driver.py, which holds the browser and acts with real
-// key and pointer events through chromedriver, and comes back as one line (JSON both ways). A new
+// The shared behaviour table's driver for the page in a real browser (Chromium, Firefox or
+// WebKit): each step and each look goes as one line to driver.py, which holds the browser and
+// acts with real key and pointer events, and comes back as one line (JSON both ways). A new
 // driver loads the page afresh. The test program owns one browser for all its cases.
 
 #include <sys/types.h>
@@ -22,7 +22,8 @@ namespace kvintra::test {
 // driver.py running, with a pipe each way.
 class Browser {
 public:
-    Browser(const std::string& script, const std::string& site, const std::string& language) {
+    Browser(const std::string& script, const std::string& site, const std::string& language,
+            const std::string& engine) {
         int toChild[2], fromChild[2];
         if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("pipe");
         child_ = fork();
@@ -33,7 +34,7 @@ public:
             close(toChild[1]);
             close(fromChild[0]);
             execl("/usr/bin/python3", "python3", script.c_str(), site.c_str(), language.c_str(),
-                  static_cast<char*>(nullptr));
+                  engine.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(toChild[0]);

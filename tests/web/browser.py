@@ -1,38 +1,73 @@
 """The web tests' and benchmarks' shared hands: the site served on 127.0.0.1 from a thread,
-and Debian's headless Chromium driven through chromedriver, with the user's language
-chosen. Nothing here downloads a browser."""
+and a browser tab in one of the three engines users have, with the user's language and the
+window's size chosen, behind one small interface (`Tab`):
+  chromium  Debian's headless Chromium, through chromedriver (Selenium);
+  firefox   Debian's Firefox ESR, headless, over WebDriver BiDi (puppeteer-core, firefox.mjs);
+  webkit    WebKitGTK's MiniBrowser, Safari's engine, through WebKitWebDriver (Selenium); it
+            needs an X display (the tests run it in scripts/xsession.sh) and takes the user's
+            language from LANG.
+Nothing here downloads a browser."""
 
 import contextlib
 import functools
 import http.server
+import json
+import os
 import shutil
+import subprocess
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.keys import Keys
 
+ENGINES = ('chromium', 'firefox', 'webkit')
 
 # A full coupon, typed by the tests and shown in the screenshots.
 COUPON = ['55', '60', '45', '70', '30', '50', '65', '40', '35', '80', '20', '50', '75', '0']
+
+MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
+# MiniBrowser's toolbar keeps its window at least 447 pixels wide; a GTK style sheet of the
+# session's own lets it be as narrow as a phone.
+NARROW_GTK = '* { min-width: 0; min-height: 0; padding: 0; margin: 0; font-size: 1px; }\n'
+# The user's language as a locale for LANG (WebKitGTK reads it there).
+LOCALES = {'sv-SE': 'sv_SE.UTF-8', 'en-US': 'en_US.UTF-8', 'C': 'C.UTF-8'}
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
                       '.woff2': 'font/woff2', '.js': 'text/javascript'}
+    headers = {}  # extra headers on every answer
+
+    def end_headers(self):
+        for name, value in self.headers.items():
+            self.send_header(name, value)
+        super().end_headers()
 
     def log_message(self, *args):
         pass
 
 
+class _Server(http.server.ThreadingHTTPServer):
+    # A browser may drop a connection it no longer needs: nothing to report.
+    def handle_error(self, request, client_address):
+        pass
+
+
 @contextlib.contextmanager
-def serve(site, port=0):
+def serve(site, port=0, headers=None):
     """The folder on http://127.0.0.1:PORT/ for as long as the block runs (any free port
-    unless given); yields the URL."""
-    handler = functools.partial(_QuietHandler, directory=site)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', port), handler)
+    unless given), with `headers` on every answer; yields the URL."""
+    handler = type('Handler', (_QuietHandler,), {'headers': headers or {}})
+    server = _Server(('127.0.0.1', port),
+                                             functools.partial(handler, directory=site))
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:
@@ -42,11 +77,146 @@ def serve(site, port=0):
         server.server_close()
 
 
+class Tab:
+    """One browser tab. Scripts are function bodies that read `arguments` and may return a
+    promise, which is awaited. Points are CSS pixels in the viewport."""
+
+    engine = ''
+    touch = False  # a phone: taps arrive as touches
+
+    def get(self, url):
+        raise NotImplementedError
+
+    def js(self, script, *args):
+        raise NotImplementedError
+
+    def press(self, key, shift=False, control=False, alt=False):
+        """A key by its DOM name ('Enter', 'Tab', 'Escape', 'ArrowDown', ' ', 'a')."""
+        raise NotImplementedError
+
+    def type(self, text):
+        raise NotImplementedError
+
+    def click(self, x, y, button='left'):
+        raise NotImplementedError
+
+    def tap(self, x, y):
+        raise NotImplementedError
+
+    def screenshot(self, path):
+        raise NotImplementedError
+
+    def reactivate(self):
+        """Another tab takes the focus, then this one gets it back."""
+        raise NotImplementedError
+
+    def center(self, element_id):
+        return self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [r.left + r.width / 2, r.top + r.height / 2];", element_id)
+
+
+_KEYS = {'Enter': Keys.ENTER, 'Tab': Keys.TAB, 'Escape': Keys.ESCAPE,
+         'ArrowDown': Keys.ARROW_DOWN, ' ': Keys.SPACE}
+_MODIFIERS = (Keys.SHIFT, Keys.CONTROL, Keys.ALT)
+
+
+class _SeleniumTab(Tab):
+    def __init__(self, engine, driver):
+        self.engine = engine
+        self.driver = driver
+
+    def get(self, url):
+        self.driver.get(url)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def press(self, key, shift=False, control=False, alt=False):
+        held = [m for m, on in zip(_MODIFIERS, (shift, control, alt)) if on]
+        chain = ActionChains(self.driver)
+        for modifier in held:
+            chain.key_down(modifier)
+        chain.send_keys(_KEYS.get(key, key))
+        for modifier in reversed(held):
+            chain.key_up(modifier)
+        chain.perform()
+
+    def type(self, text):
+        ActionChains(self.driver).send_keys(text).perform()
+
+    def click(self, x, y, button='left'):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(x), int(y))
+        if button == 'right':
+            actions.pointer_action.context_click()
+        else:
+            actions.pointer_action.click()
+        actions.perform()
+
+    def tap(self, x, y):
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
+        actions.pointer_action.move_to_location(int(x), int(y)).pointer_down().pointer_up()
+        actions.perform()
+
+    def screenshot(self, path):
+        self.driver.save_screenshot(path)
+
+    def reactivate(self):
+        tab = self.driver.current_window_handle
+        self.driver.switch_to.new_window('tab')
+        self.driver.close()
+        self.driver.switch_to.window(tab)
+
+    def cdp(self, command, parameters=None):
+        """Chromium's DevTools protocol, for what only Chromium can emulate."""
+        return self.driver.execute_cdp_cmd(command, parameters or {})
+
+
+class _FirefoxTab(Tab):
+    engine = 'firefox'
+
+    def __init__(self, process):
+        self.process = process
+
+    def _ask(self, *command):
+        self.process.stdin.write(json.dumps(command) + '\n')
+        self.process.stdin.flush()
+        line = self.process.stdout.readline()
+        if not line:
+            raise RuntimeError('Firefox ended')
+        answer = json.loads(line)
+        if 'error' in answer:
+            raise RuntimeError(f'Firefox: {answer["error"]}')
+        return answer['value']
+
+    def get(self, url):
+        self._ask('get', url)
+
+    def js(self, script, *args):
+        return self._ask('js', script, list(args))
+
+    def press(self, key, shift=False, control=False, alt=False):
+        held = [m for m, on in zip(('Shift', 'Control', 'Alt'), (shift, control, alt)) if on]
+        self._ask('press', key, held)
+
+    def type(self, text):
+        self._ask('type', text)
+
+    def click(self, x, y, button='left'):
+        self._ask('click', x, y, button)
+
+    def tap(self, x, y):
+        self._ask('tap', x, y)
+
+    def screenshot(self, path):
+        self._ask('screenshot', os.path.abspath(path))
+
+    def reactivate(self):
+        self._ask('reactivate')
+
+
 @contextlib.contextmanager
-def chromium(language='sv-SE', width=800, height=600, mobile=False, minimum_font_size=0):
-    """A headless Chromium whose user prefers `language`, its window `width` × `height` CSS
-    pixels at a device scale of 1 (a phone: touch, and a mobile viewport), with the user's
-    minimum font size in pixels (0: none)."""
+def _chromium(language, width, height, mobile, minimum_font_size):
     profile = tempfile.mkdtemp(prefix='kvintra-chromium-')
     options = webdriver.ChromeOptions()
     options.binary_location = shutil.which('chromium') or '/usr/bin/chromium'
@@ -66,26 +236,127 @@ def chromium(language='sv-SE', width=800, height=600, mobile=False, minimum_font
     service = Service(shutil.which('chromedriver') or '/usr/bin/chromedriver')
     driver = webdriver.Chrome(service=service, options=options)
     try:
-        yield driver
+        tab = _SeleniumTab('chromium', driver)
+        tab.touch = mobile
+        yield tab
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
 
 
-def open_page(driver, url, timeout=20):
+@contextlib.contextmanager
+def _firefox(language, width, height, mobile, minimum_font_size):
+    here = os.path.dirname(os.path.abspath(__file__))
+    process = subprocess.Popen(
+        ['node', os.path.join(here, 'firefox.mjs'), language, str(width), str(height),
+         '1' if mobile else '0', str(minimum_font_size)],
+        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, encoding='utf-8')
+    try:
+        tab = _FirefoxTab(process)
+        tab.touch = mobile
+        yield tab
+    finally:
+        process.stdin.close()
+        try:
+            process.wait(30)
+        except subprocess.TimeoutExpired:
+            process.kill()
+
+
+@contextlib.contextmanager
+def _webkit(language, width, height, mobile, minimum_font_size):
+    if minimum_font_size:
+        raise ValueError('MiniBrowser has no setting for a minimum font size')
+    if not os.environ.get('DISPLAY'):
+        raise RuntimeError('WebKitGTK needs an X display (run it in scripts/xsession.sh)')
+    config = tempfile.mkdtemp(prefix='kvintra-webkit-')
+    os.makedirs(os.path.join(config, 'gtk-3.0'))
+    with open(os.path.join(config, 'gtk-3.0', 'gtk.css'), 'w', encoding='utf-8') as sheet:
+        sheet.write(NARROW_GTK)
+    locale = LOCALES[language]
+    saved = {name: os.environ.get(name) for name in ('LANG', 'LC_ALL', 'LANGUAGE',
+                                                      'XDG_CONFIG_HOME')}
+    # WebKitWebDriver starts MiniBrowser with its own environment.
+    os.environ.update(LANG=locale, LC_ALL=locale, LANGUAGE=language.replace('-', '_'),
+                      XDG_CONFIG_HOME=config)
+    try:
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = MINIBROWSER
+        options.add_argument('--automation')
+        driver = webdriver.WebKitGTK(options=options)
+    finally:
+        for name, value in saved.items():
+            if value is None:
+                os.environ.pop(name, None)
+            else:
+                os.environ[name] = value
+    try:
+        # The window's size is the viewport's plus the browser's own toolbar.
+        driver.set_window_size(width, height)
+        deadline = time.monotonic() + 10
+        while True:
+            inner = driver.execute_script("return [innerWidth, innerHeight]")
+            if inner == [width, height] or time.monotonic() > deadline:
+                break
+            size = driver.get_window_size()
+            driver.set_window_size(size['width'] + width - inner[0],
+                                   size['height'] + height - inner[1])
+        tab = _SeleniumTab('webkit', driver)
+        yield tab
+    finally:
+        driver.quit()
+        shutil.rmtree(config, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def open_tab(engine, language='sv-SE', width=800, height=600, mobile=False, minimum_font_size=0):
+    """A tab in `engine` whose user prefers `language`, its viewport `width` × `height` CSS
+    pixels at a device scale of 1 (mobile: a phone's touch screen, where the engine can
+    emulate one), with the user's minimum font size in pixels (0: none)."""
+    opener = {'chromium': _chromium, 'firefox': _firefox, 'webkit': _webkit}[engine]
+    with opener(language, width, height, mobile, minimum_font_size) as tab:
+        yield tab
+
+
+def open_page(tab, url, timeout=20):
     """Loads the page and waits until the window is ready for a first calculation."""
-    driver.get(url)
-    wait_for(driver, "return document.documentElement.dataset.ready === 'true'", timeout)
+    tab.get(url)
+    wait_for(tab, "return document.documentElement.dataset.ready === 'true'", timeout)
 
 
-def wait_for(driver, script, timeout=10):
-    """Waits until the script returns a true value."""
-    WebDriverWait(driver, timeout, poll_frequency=0.02).until(lambda d: d.execute_script(script))
+class Timeout(AssertionError):
+    pass
 
 
+def wait_for(tab, script, timeout=10, *args):
+    """Waits until the script returns a true value; fails, naming it, when it does not."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            if tab.js(script, *args):
+                return
+            failure = ''
+        except Exception as error:  # a page between two documents, until the deadline
+            failure = f' ({type(error).__name__}: {error})'.splitlines()[0]
+        if time.monotonic() > deadline:
+            raise Timeout(f'waited {timeout} s in {tab.engine} for: {script}{failure}')
+        time.sleep(0.02)  # the poll's interval, not a wait for the page
 
-def wait_for_offline_copy(driver):
+
+def wait_for_offline_copy(tab):
     """Waits until the page is served by its service worker, reloading it once the worker
     is ready (a first visit is not yet under its control)."""
-    wait_for(driver, "return navigator.serviceWorker.controller !== null"
+    wait_for(tab, "return navigator.serviceWorker.controller !== null"
              " || (navigator.serviceWorker.ready.then(() => location.reload()), false)", 20)
+
+
+def engine_argument(argv):
+    """The engine named by the tests' last argument (--engine=NAME), removed from argv."""
+    for argument in list(argv):
+        if argument.startswith('--engine='):
+            argv.remove(argument)
+            engine = argument.split('=', 1)[1]
+            if engine not in ENGINES:
+                raise SystemExit(f'unknown engine {engine!r}; one of {", ".join(ENGINES)}')
+            return engine
+    return 'chromium'

@@ -1,36 +1,28 @@
-"""The browser's side of the web behaviour tests: Kvintra's page in headless Chromium,
-driven with real key and pointer events (through chromedriver), on commands from the test
-program, one line of JSON each way: a command as an array of strings, its answer a string.
-   driver.py SITE LANGUAGE"""
+"""The browser's side of the web behaviour tests: Kvintra's page in one of the three engines
+(browser.py), driven with real key and pointer events, on commands from the test program,
+one line of JSON each way: a command as an array of strings, its answer a string.
+   driver.py SITE LANGUAGE ENGINE"""
 
 import json
 import sys
-
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
 
 import browser
 
 # The languages whose separator a step asks for (the page reads the user's first language).
 LANGUAGE_OF = {',': 'sv-SE', '.': 'en-US', '\u066b': 'ar-EG'}
-MODIFIERS = (Keys.SHIFT, Keys.CONTROL, Keys.ALT)
 
 # Counts the messages the page opens, and keeps their texts; counts what the live region
-# tells a screen reader.
+# tells a screen reader. Run once the page is ready.
 COUNT_MESSAGES = """
 window.kvintraMessages = [];
 window.kvintraAnnouncements = 0;
 // The browser's own controls before and after the page in its tab order (its address bar),
-// which headless Chromium has not: where Tab goes when it leaves the page.
-document.addEventListener('DOMContentLoaded', () => {
-  for (const [id, where] of [['BeforeThePage', 'afterbegin'], ['AfterThePage', 'beforeend']]) {
-    document.body.insertAdjacentHTML(where, `<button id="${id}">browser</button>`);
-  }
-});
-window.addEventListener('kvintra-ready', () => {
-  new MutationObserver((records) => { window.kvintraAnnouncements += records.length; })
-      .observe(document.getElementById('Announcement'), {childList: true});
-});
+// which a headless browser has not: where Tab goes when it leaves the page.
+for (const [id, where] of [['BeforeThePage', 'afterbegin'], ['AfterThePage', 'beforeend']]) {
+  document.body.insertAdjacentHTML(where, `<button id="${id}">browser</button>`);
+}
+new MutationObserver((records) => { window.kvintraAnnouncements += records.length; })
+    .observe(document.getElementById('Announcement'), {childList: true});
 const showModal = HTMLDialogElement.prototype.showModal;
 HTMLDialogElement.prototype.showModal = function () {
   window.kvintraMessages.push(this.querySelector('p').textContent);
@@ -40,48 +32,39 @@ HTMLDialogElement.prototype.showModal = function () {
 
 
 class Page:
-    def __init__(self, driver, url):
-        self.driver = driver
+    def __init__(self, tab, url):
+        self.hands = tab
         self.url = url
-        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': COUNT_MESSAGES})
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.hands.js(script, *args)
 
-    def element(self, name):
-        return self.driver.find_element('id', name)
-
+    # The counters go in once the page is ready, before any step.
     def new(self):
-        browser.open_page(self.driver, self.url)
+        browser.open_page(self.hands, self.url)
+        self.js(COUNT_MESSAGES)
         return ''
 
     def keys(self, key, shift, control, alt):
-        held = [m for m, on in zip(MODIFIERS, (shift, control, alt)) if on == '1']
-        chain = ActionChains(self.driver)
-        for modifier in held:
-            chain.key_down(modifier)
-        chain.send_keys(key)
-        for modifier in reversed(held):
-            chain.key_up(modifier)
-        chain.perform()
+        self.hands.press(key, shift == '1', control == '1', alt == '1')
         return self.closing()
 
     # A message that came up is closed as a user would: Enter on its OK button.
     def closing(self):
         if self.js("return document.getElementById('Message').open"):
-            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
-            browser.wait_for(self.driver, "return !document.getElementById('Message').open")
+            self.hands.press('Enter')
+            browser.wait_for(self.hands, "return !document.getElementById('Message').open")
         return ''
 
     def enter(self, *held):
-        return self.keys(Keys.ENTER, *held)
+        return self.keys('Enter', *held)
 
     def tab(self, *held):
-        return self.keys(Keys.TAB, *held)
+        return self.keys('Tab', *held)
 
     def type(self, text):
         if text:
-            ActionChains(self.driver).send_keys(text).perform()
+            self.hands.type(text)
         return self.closing()
 
     def paste(self, field, text):
@@ -90,11 +73,11 @@ class Page:
         return ''
 
     def click(self, name):
-        element = self.element(name)
-        size = element.size
-        is_field = element.tag_name == 'input'
-        x = size['width'] // 2 - 4 if is_field else 0  # a field near its right end
-        ActionChains(self.driver).move_to_element_with_offset(element, x, 0).click().perform()
+        left, top, width, height, is_field = self.js(
+            "const e = document.getElementById(arguments[0]); const r = e.getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height, e.tagName === 'INPUT'];", name)
+        x = left + width - 4 if is_field else left + width / 2  # a field near its right end
+        self.hands.click(x, top + height / 2)
         return self.closing()
 
     def focus(self, name):
@@ -110,7 +93,8 @@ class Page:
         return ''
 
     def otherkeys(self):
-        ActionChains(self.driver).send_keys(Keys.ESCAPE).send_keys(Keys.ARROW_DOWN).perform()
+        self.hands.press('Escape')
+        self.hands.press('ArrowDown')
         return ''
 
     # As an accessibility tool or a script presses the button: no pointer, no focus change.
@@ -119,27 +103,32 @@ class Page:
         return self.closing()
 
     def contextmenu(self):
-        focused = self.driver.switch_to.active_element
-        ActionChains(self.driver).context_click(focused).perform()
-        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        x, y = self.js("const r = document.activeElement.getBoundingClientRect();"
+                       "return [r.left + r.width / 2, r.top + r.height / 2];")
+        self.hands.click(x, y, 'right')
+        self.hands.press('Escape')
         return ''
 
     # Another tab takes the focus (the page is told: blur), then the page gets it back.
     def reactivate(self):
-        page = self.driver.current_window_handle
-        self.driver.switch_to.new_window('tab')
-        self.driver.close()
-        self.driver.switch_to.window(page)
-        browser.wait_for(self.driver, "return document.hasFocus()")
+        self.hands.reactivate()
+        browser.wait_for(self.hands, "return document.hasFocus()")
         return ''
 
+    # Ctrl+V with the text on the clipboard, where a test may write it there (Chromium, once
+    # allowed; Firefox, from a script run as the user's gesture); WebKit lets no script write
+    # it: there the paste event the browser would send.
     def clipboardpaste(self, text):
-        self.driver.execute_cdp_cmd('Browser.grantPermissions', {
-            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
-        self.driver.execute_async_script(
-            "navigator.clipboard.writeText(arguments[0]).then(arguments[1])", text)
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('v').key_up(
-            Keys.CONTROL).perform()
+        if self.hands.engine == 'webkit':
+            self.js("const data = new DataTransfer(); data.setData('text/plain', arguments[0]);"
+                    "document.activeElement.dispatchEvent(new ClipboardEvent('paste',"
+                    " {clipboardData: data, bubbles: true, cancelable: true}));", text)
+            return ''
+        if self.hands.engine == 'chromium':
+            self.hands.cdp('Browser.grantPermissions', {
+                'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        self.js("return navigator.clipboard.writeText(arguments[0])", text)
+        self.hands.press('v', control=True)
         return ''
 
     def announcements(self):
@@ -171,9 +160,9 @@ class Page:
 
 
 def main():
-    site, language = sys.argv[1], sys.argv[2]
-    with browser.serve(site) as url, browser.chromium(language) as driver:
-        page = Page(driver, url)
+    site, language, engine = sys.argv[1:4]
+    with browser.serve(site) as url, browser.open_tab(engine, language) as tab:
+        page = Page(tab, url)
         for line in sys.stdin:
             words = json.loads(line)
             try:

@@ -1,9 +1,10 @@
-"""Kvintra's page in headless Chromium, as its users meet it: a coupon typed with real keys
-in Swedish and in English, the figures compared with the calculation's; the message for a
-bad value; every control's box at 1× against the window's description; the phone layout;
-a reload without a network after one visit; what the browser needs to offer installing it;
+"""Kvintra's page in a browser, as its users meet it: a coupon typed with real keys in
+Swedish and in English, the figures compared with the calculation's; the message for a bad
+value; every control's box at 1× against the window's description; the phone layout; a
+reload without a network after one visit; what the browser needs to offer installing it;
 the names a screen reader reads.
-   page_test.py SITE EXPECTED_FIGURES LAYOUT_JSON   (the last two: programs, run by Node)"""
+   page_test.py SITE EXPECTED_FIGURES LAYOUT_JSON [--engine=chromium|firefox|webkit]
+   (EXPECTED_FIGURES and LAYOUT_JSON: programs, run by Node)"""
 
 import json
 import os
@@ -11,12 +12,10 @@ import subprocess
 import sys
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
-
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
 
+ENGINE = browser.engine_argument(sys.argv)
 SITE, EXPECTED_FIGURES, LAYOUT_JSON = sys.argv[1:4]
 OUTPUTS = [f'LR{j}' for j in range(14, -1, -1)] + ['Label20', 'LMv']
 
@@ -33,49 +32,56 @@ def expected_figures(separator, coupon):
 LAYOUT = json.loads(node(LAYOUT_JSON))
 
 
-def shown(driver, names=OUTPUTS):
-    return driver.execute_script(
+def shown(tab, names=OUTPUTS):
+    return tab.js(
         "return arguments[0].map((n) => document.getElementById(n).textContent)", names)
 
 
-def message_state(driver):
-    return driver.execute_script(
+def message_state(tab):
+    return tab.js(
         "const m = document.getElementById('Message');"
         "return {open: m.open, title: m.querySelector('h2').textContent,"
         " text: m.querySelector('p').textContent, focus: document.activeElement.id,"
         " dialogs: document.querySelectorAll('dialog[open]').length}")
 
 
+def click(tab, name):
+    tab.click(*tab.center(name))
+
+
+def open_tab(*args, **kwargs):
+    return browser.open_tab(ENGINE, *args, **kwargs)
+
+
 class EndToEnd(unittest.TestCase):
     def run_coupon(self, language, separator):
-        with browser.serve(SITE) as url, browser.chromium(language) as driver:
-            browser.open_page(driver, url)
-            keys = ActionChains(driver)
+        with browser.serve(SITE) as url, open_tab(language) as tab:
+            browser.open_page(tab, url)
             for value in browser.COUPON:  # each field's text is selected when Enter reaches it
-                keys.send_keys(value).send_keys(Keys.ENTER)
-            keys.send_keys(Keys.ENTER).perform()  # on the button: calculates
-            browser.wait_for(driver, "return document.getElementById('LMv').textContent !== ''")
-            self.assertEqual(shown(driver), expected_figures(separator, browser.COUPON))
-            self.assertEqual(driver.execute_script("return document.activeElement.id"), 'Button1')
-            before = shown(driver)
+                tab.type(value)
+                tab.press('Enter')
+            tab.press('Enter')  # on the button: calculates
+            browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
+            self.assertEqual(shown(tab), expected_figures(separator, browser.COUPON))
+            self.assertEqual(tab.js("return document.activeElement.id"), 'Button1')
+            before = shown(tab)
 
             # A bad value: one message, closed by Enter, Space or Escape; nothing else changes.
-            field = driver.find_element('id', 'Edit7')
-            ActionChains(driver).click(field).key_down(Keys.CONTROL).send_keys('a') \
-                .key_up(Keys.CONTROL).send_keys('abc').perform()
-            for closing_key in (Keys.ENTER, Keys.SPACE, Keys.ESCAPE):
-                driver.find_element('id', 'Button1').click()
-                state = message_state(driver)
+            click(tab, 'Edit7')
+            tab.press('a', control=True)
+            tab.type('abc')
+            for closing_key in ('Enter', ' ', 'Escape'):
+                click(tab, 'Button1')
+                state = message_state(tab)
                 self.assertEqual((state['open'], state['dialogs']), (True, 1))
                 self.assertEqual((state['title'], state['text']), ('Kvintra', 'Felaktig inmatning'))
                 self.assertEqual(state['focus'], 'MessageOK')
-                ActionChains(driver).send_keys(closing_key).perform()
-                browser.wait_for(driver, "return !document.getElementById('Message').open")
-                self.assertEqual(driver.execute_script("return document.activeElement.id"),
+                tab.press(closing_key)
+                browser.wait_for(tab, "return !document.getElementById('Message').open")
+                self.assertEqual(tab.js("return document.activeElement.id"),
                                  'Button1', f'after {closing_key!r}')
-                self.assertEqual(shown(driver), before)
-            self.assertEqual(driver.execute_script(
-                "return document.getElementById('Edit7').value"), 'abc')
+                self.assertEqual(shown(tab), before)
+            self.assertEqual(tab.js("return document.getElementById('Edit7').value"), 'abc')
 
     def test_swedish(self):
         self.run_coupon('sv-SE', ',')
@@ -84,12 +90,19 @@ class EndToEnd(unittest.TestCase):
         self.run_coupon('en-US', '.')
 
 
+# What a hardened host sends: no inline styles, no inline scripts.
+STRICT_POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+                 "object-src 'none'; base-uri 'none'")
+
+
 class WideLayout(unittest.TestCase):
     def test_every_box_is_the_designed_one_at_1x(self):
-        with browser.serve(SITE) as url, browser.chromium('sv-SE', 1000, 700) as driver:
-            browser.open_page(driver, url)
-            browser.wait_for(driver, "return document.fonts.status === 'loaded'")
-            boxes = driver.execute_script(
+        # Under the strictest policy a host may send.
+        with browser.serve(SITE, headers={'Content-Security-Policy': STRICT_POLICY}) as url, \
+                open_tab('sv-SE', 1000, 700) as tab:
+            browser.open_page(tab, url)
+            browser.wait_for(tab, "return document.fonts.status === 'loaded'")
+            boxes = tab.js(
                 "const f = document.getElementById('Form1').getBoundingClientRect();"
                 "const out = {Form1: [f.width, f.height, devicePixelRatio]};"
                 "for (const e of document.querySelectorAll('#Form1 > [id]')) {"
@@ -105,16 +118,17 @@ class WideLayout(unittest.TestCase):
                     self.assertGreaterEqual(box[2], designed[2], control['name'])
                 else:
                     self.assertEqual(box, designed, control['name'])
-            faces = driver.execute_script(
+            faces = tab.js(
                 "return ['11px Tahoma', '11px \"MS Sans Serif\"'].map((f) => document.fonts.check(f))"
                 ".concat([getComputedStyle(document.getElementById('Label39')).fontFamily])")
             self.assertEqual(faces, [True, True, '"MS Sans Serif", sans-serif'])
             # Both faces loaded: a font the browser refuses falls back silently.
-            loaded = driver.execute_script(
-                "return [...document.fonts].map((f) => f.family + ' ' + f.status).sort()")
+            loaded = tab.js(
+                "return [...document.fonts].map((f) => f.family.replace(/\"/g, '') + ' ' + f.status)"
+                ".sort()")
             self.assertEqual(loaded, ['MS Sans Serif loaded', 'Tahoma loaded'])
             # And each draws its text (a face cut without its glyphs' images draws nothing).
-            inked = driver.execute_script(
+            inked = tab.js(
                 "return ['Label22', 'Label39'].map((label) => {"
                 "  const c = document.createElement('canvas'); c.width = 200; c.height = 20;"
                 "  const g = c.getContext('2d');"
@@ -123,36 +137,42 @@ class WideLayout(unittest.TestCase):
                 "  return g.getImageData(0, 0, 200, 20).data.filter((v, i) => i % 4 === 3 && v)"
                 "    .length; })")
             self.assertTrue(all(n > 100 for n in inked), inked)
+            # The help panel scrolls down only: no line is wider than it.
+            self.assertEqual(tab.js("const m = document.getElementById('Memo1');"
+                                    "return m.scrollWidth - m.clientWidth"), 0)
+            # And the button takes a click.
+            click(tab, 'Button1')
+            browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
 
 
 class Phone(unittest.TestCase):
     def test_one_column_without_sideways_scrolling(self):
-        with browser.serve(SITE) as url, \
-                browser.chromium('sv-SE', 390, 844, mobile=True) as driver:
-            browser.open_page(driver, url)
-            sizes = driver.execute_script(
-                "return [document.documentElement.scrollWidth, innerWidth, navigator.maxTouchPoints]")
+        with browser.serve(SITE) as url, open_tab('sv-SE', 390, 844, mobile=True) as tab:
+            browser.open_page(tab, url)
+            sizes = tab.js("return [document.documentElement.scrollWidth, innerWidth]")
             self.assertLessEqual(sizes[0], sizes[1])
             self.assertEqual(sizes[1], 390)
-            self.assertGreater(sizes[2], 0)
+            if ENGINE == 'chromium':  # the one engine whose driver emulates a touch screen
+                self.assertGreater(tab.js("return navigator.maxTouchPoints"), 0)
+            press = tab.tap if tab.touch else tab.click
             # A field still takes any text, and a tap on the button calculates.
-            field = driver.find_element('id', 'Edit2')
-            driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", field)
-            ActionChains(driver).click(field).key_down(Keys.CONTROL).send_keys('a') \
-                .key_up(Keys.CONTROL).send_keys('7x').perform()
-            self.assertEqual(field.get_attribute('value'), '7x')
-            ActionChains(driver).key_down(Keys.CONTROL).send_keys('a').key_up(Keys.CONTROL) \
-                .send_keys('70').perform()
-            button = driver.find_element('id', 'Button1')
-            driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", button)
-            ActionChains(driver).click(button).perform()
+            tab.js("document.getElementById('Edit2').scrollIntoView({block: 'center'})")
+            press(*tab.center('Edit2'))
+            tab.press('a', control=True)
+            tab.type('7x')
+            self.assertEqual(tab.js("return document.getElementById('Edit2').value"), '7x')
+            tab.press('a', control=True)
+            tab.type('70')
+            tab.js("document.getElementById('Button1').scrollIntoView({block: 'center'})")
+            press(*tab.center('Button1'))
+            browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
             coupon = ['50', '70'] + ['50'] * 11 + ['0']
-            self.assertEqual(shown(driver), expected_figures(',', coupon))
+            self.assertEqual(shown(tab), expected_figures(',', coupon))
 
             # Every field, the button and every figure (now shown) can be seen and touched.
             reachable = [c['name'] for c in LAYOUT if c['kind'] in ('edit', 'button')] + OUTPUTS
             for name in reachable:
-                box = driver.execute_script(
+                box = tab.js(
                     "const e = document.getElementById(arguments[0]);"
                     "e.scrollIntoView({block: 'center'});"
                     "const r = e.getBoundingClientRect();"
@@ -168,51 +188,64 @@ class Phone(unittest.TestCase):
                     self.assertEqual(box[5], 'numeric', name)
                     self.assertEqual(box[6], 'next', name)  # Enter never calculates in a field
 
+
 class Offline(unittest.TestCase):
     def test_after_one_visit_it_opens_and_calculates_without_a_network(self):
-        with browser.chromium('sv-SE') as driver:
+        with open_tab('sv-SE') as tab:
             with browser.serve(SITE) as url:
-                browser.open_page(driver, url)
-                browser.wait_for_offline_copy(driver)
-            # The server is gone, the browser is told it has no network, and its own HTTP
-            # cache is off: only the service worker can answer.
-            driver.execute_cdp_cmd('Network.enable', {})
-            driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
-            driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
-                'offline': True, 'latency': 0, 'downloadThroughput': -1,
-                'uploadThroughput': -1})
-            browser.open_page(driver, url)
-            driver.find_element('id', 'Button1').click()
-            self.assertEqual(shown(driver), expected_figures(',', ['50'] * 13 + ['0']))
+                browser.open_page(tab, url)
+                browser.wait_for_offline_copy(tab)
+            # The server is gone; in Chromium the browser is also told it has no network, and
+            # its own HTTP cache is off: only the service worker can answer.
+            if ENGINE == 'chromium':
+                tab.cdp('Network.enable')
+                tab.cdp('Network.setCacheDisabled', {'cacheDisabled': True})
+                tab.cdp('Network.emulateNetworkConditions', {
+                    'offline': True, 'latency': 0, 'downloadThroughput': -1,
+                    'uploadThroughput': -1})
+            browser.open_page(tab, url)
+            click(tab, 'Button1')
+            self.assertEqual(shown(tab), expected_figures(',', ['50'] * 13 + ['0']))
 
 
 class Installable(unittest.TestCase):
-    def test_the_browser_offers_to_install_it(self):
-        with browser.serve(SITE) as url, browser.chromium('sv-SE') as driver:
-            browser.open_page(driver, url)
-            browser.wait_for_offline_copy(driver)
-            manifest = driver.execute_cdp_cmd('Page.getAppManifest', {})
+    def test_the_home_screen_icons(self):
+        with browser.serve(SITE) as url, open_tab('sv-SE') as tab:
+            browser.open_page(tab, url)
+            # The manifest's icons, and the one iOS puts on the home screen (180 × 180).
+            sizes = tab.js(
+                "const touch = document.querySelector('link[rel=\"apple-touch-icon\"]');"
+                "return Promise.all(['icon-192.png', 'icon-512.png', touch && touch.href]"
+                "  .map((src) => new Promise((ok) => {"
+                "  if (!src) { ok(0); return; }"
+                "  const image = new Image(); image.onload = () => ok(image.naturalWidth);"
+                "  image.onerror = () => ok(0); image.src = src; })));")
+            self.assertEqual(sizes, [192, 512, 180])
+
+    def test_chromium_offers_to_install_it(self):
+        if ENGINE != 'chromium':
+            self.skipTest('only Chromium tells whether it would offer to install a page')
+        with browser.serve(SITE) as url, open_tab('sv-SE') as tab:
+            browser.open_page(tab, url)
+            browser.wait_for_offline_copy(tab)
+            manifest = tab.cdp('Page.getAppManifest')
             self.assertEqual(manifest['errors'], [])
             data = json.loads(manifest['data'])
             self.assertEqual((data['name'], data['short_name']), ('Kvintra', 'Kvintra'))
-            self.assertEqual(driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}),
+            self.assertEqual(tab.cdp('Page.getInstallabilityErrors'),
                              {'installabilityErrors': []})
-            sizes = driver.execute_async_script(
-                "const done = arguments[arguments.length - 1];"
-                "Promise.all(['icon-192.png', 'icon-512.png'].map((src) => new Promise((ok) => {"
-                "  const image = new Image(); image.onload = () => ok(image.naturalWidth);"
-                "  image.onerror = () => ok(0); image.src = src; }))).then(done);")
-            self.assertEqual(sizes, [192, 512])
 
 
 class Accessibility(unittest.TestCase):
-    def test_the_names_a_screen_reader_reads(self):
-        with browser.serve(SITE) as url, browser.chromium('sv-SE') as driver:
-            browser.open_page(driver, url)
-            driver.find_element('id', 'Button1').click()
-            browser.wait_for(driver, "return document.getElementById('Announcement')"
+    def test_chromium_the_names_a_screen_reader_reads(self):
+        if ENGINE != 'chromium':
+            self.skipTest("only Chromium's driver reads the accessibility tree")
+        with browser.serve(SITE) as url, open_tab('sv-SE') as tab:
+            browser.open_page(tab, url)
+            click(tab, 'Button1')
+            browser.wait_for(tab, "return document.getElementById('Announcement')"
                              ".textContent !== ''")
-            tree = driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+            tree = tab.cdp('Accessibility.getFullAXTree')['nodes']
             by_id = {n['nodeId']: n for n in tree}
 
             def value(n, key):
@@ -231,7 +264,7 @@ class Accessibility(unittest.TestCase):
             for n in tree:
                 if not n.get('ignored') and value(n, 'name'):
                     named.setdefault(value(n, 'name'), []).append(n)
-            figures = dict(zip(OUTPUTS, shown(driver)))
+            figures = dict(zip(OUTPUTS, shown(tab)))
             for control in LAYOUT:
                 name = control['accessibleName']
                 if not name:
@@ -253,4 +286,4 @@ class Accessibility(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    unittest.main(argv=[sys.argv[0], '-v'])
+    unittest.main(argv=[sys.argv[0], '-v'] + sys.argv[4:])

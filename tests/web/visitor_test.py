@@ -2,9 +2,8 @@
 view at every size and zoom, a page that says why it cannot start, a phone's tap and its
 figures, forced colours, a field given ten million characters, and a new deployment that
 reaches a returning visitor whatever the server's caching headers.
-   visitor_test.py SITE ARTIFACTS"""
+   visitor_test.py SITE ARTIFACTS [--engine=chromium|firefox|webkit]"""
 
-import contextlib
 import http.server
 import os
 import shutil
@@ -14,49 +13,73 @@ import threading
 import time
 import unittest
 
-from selenium.common.exceptions import TimeoutException
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
-
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
 
+ENGINE = browser.engine_argument(sys.argv)
 SITE, ARTIFACTS = sys.argv[1:3]
 os.makedirs(ARTIFACTS, exist_ok=True)
 
 
-def box(driver, selector):
-    return driver.execute_script(
+def open_tab(*args, **kwargs):
+    return browser.open_tab(ENGINE, *args, **kwargs)
+
+
+def copy_of_site(folder, without=()):
+    """A copy of the site in `folder`, without the files named."""
+    site = os.path.join(folder, 'site')
+    shutil.copytree(SITE, site)
+    for name in without:
+        os.remove(os.path.join(site, name))
+    return site
+
+
+def only_in(*engines):
+    """For a check that needs what only these engines' drivers can emulate."""
+    return unittest.skipUnless(ENGINE in engines, f'needs {" or ".join(engines)}')
+
+
+# Resolves after the page's next two frames: what was started before is laid out and drawn.
+FRAMES = ("return new Promise((done) => requestAnimationFrame(() =>"
+          " requestAnimationFrame(() => done(true))))")
+
+
+def box(tab, selector):
+    return tab.js(
         "const r = document.querySelector(arguments[0]).getBoundingClientRect();"
         "return {left: r.left, top: r.top, right: r.right, bottom: r.bottom,"
         " width: r.width, height: r.height, vw: document.documentElement.clientWidth,"
         " vh: document.documentElement.clientHeight};", selector)
 
 
-def hit(driver, selector):
+def hit(tab, selector):
     """Whether a press in the middle of the element lands on it."""
-    return driver.execute_script(
+    return tab.js(
         "const e = document.querySelector(arguments[0]); const r = e.getBoundingClientRect();"
         "const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);"
         "return at === e || e.contains(at);", selector)
 
 
 class Message(unittest.TestCase):
-    # (name, window width, height, zoom): a desktop window, a phone, 200 % zoom.
+    # (name, window width, height, zoom): a desktop window, a phone, 200 % zoom (which only
+    # Chromium's driver can set).
     SIZES = [('wide', 1000, 700, 1), ('phone', 390, 844, 1), ('zoom200', 1000, 700, 2)]
 
     def test_the_message_is_a_small_box_in_the_middle_of_the_viewport(self):
         for name, width, height, zoom in self.SIZES:
+            if zoom != 1 and ENGINE != 'chromium':
+                continue
             with self.subTest(name), browser.serve(SITE) as url, \
-                    browser.chromium('sv-SE', width, height, mobile=name == 'phone') as driver:
-                driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-                    'width': width // zoom, 'height': height // zoom, 'deviceScaleFactor': zoom,
-                    'mobile': name == 'phone'})
-                browser.open_page(driver, url)
-                driver.execute_script("document.getElementById('Edit3').value = 'abc';"
-                                      "document.getElementById('Button1').click()")
-                browser.wait_for(driver, "return document.getElementById('Message').open")
-                dialog = box(driver, '#Message')
+                    open_tab('sv-SE', width, height, mobile=name == 'phone') as tab:
+                if zoom != 1:
+                    tab.cdp('Emulation.setDeviceMetricsOverride', {
+                        'width': width // zoom, 'height': height // zoom,
+                        'deviceScaleFactor': zoom, 'mobile': False})
+                browser.open_page(tab, url)
+                tab.js("document.getElementById('Edit3').value = 'abc';"
+                       "document.getElementById('Button1').click()")
+                browser.wait_for(tab, "return document.getElementById('Message').open")
+                dialog = box(tab, '#Message')
                 self.assertGreaterEqual(dialog['left'], 0)
                 self.assertGreaterEqual(dialog['top'], 0)
                 self.assertLessEqual(dialog['right'], dialog['vw'])
@@ -66,104 +89,177 @@ class Message(unittest.TestCase):
                 self.assertLess(dialog['width'], 400)
                 self.assertLess(dialog['height'], 200)
                 for part in ('#MessageTitle', '#MessageText', '#MessageOK'):
-                    self.assertTrue(hit(driver, part), f'{part} is covered or off screen')
+                    self.assertTrue(hit(tab, part), f'{part} is covered or off screen')
                 # The page behind takes no press.
-                self.assertFalse(hit(driver, '#Button1'), 'the button is not behind the message')
-                driver.save_screenshot(os.path.join(ARTIFACTS, f'kvintra-web-message-{name}.png'))
-                ActionChains(driver).send_keys(Keys.ENTER).perform()
-                browser.wait_for(driver, "return !document.getElementById('Message').open")
+                self.assertFalse(hit(tab, '#Button1'), 'the button is not behind the message')
+                # Every text of the message in the message's own colour: the OK button's too,
+                # which a browser's system colours may grey as if it were disabled.
+                colours = tab.js("return ['#MessageTitle', '#MessageText', '#MessageOK', '#Message']"
+                                 ".map((s) => getComputedStyle(document.querySelector(s)).color)")
+                self.assertEqual(len(set(colours)), 1, colours)
+                tab.screenshot(os.path.join(ARTIFACTS, f'kvintra-web-message-{name}-{ENGINE}.png'))
+                tab.press('Enter')
+                browser.wait_for(tab, "return !document.getElementById('Message').open")
 
 
 class Failure(unittest.TestCase):
     def test_a_page_that_cannot_load_its_module_says_so(self):
         # The module; the page's script, which never runs then (the notice comes late).
-        for blocked in ('*kvintra-core.wasm', '*kvintra.js'):
-            with self.subTest(blocked), browser.serve(SITE) as url, \
-                    browser.chromium('sv-SE') as driver:
-                driver.execute_cdp_cmd('Network.enable', {})
-                driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': [blocked]})
-                driver.get(url)
-                browser.wait_for(driver, "return getComputedStyle(document.getElementById("
-                                 "'Failure')).visibility === 'visible'"
-                                 " && document.getElementById('Failure').offsetHeight > 0", 20)
-                text = driver.find_element('id', 'Failure').text
-                self.assertIn('Kvintra kunde inte starta', text)
-                self.assertIn('ladda om sidan', text)
-                self.assertTrue(hit(driver, '#Failure h1'))
+        for missing in ('kvintra-core.wasm', 'kvintra.js'):
+            with self.subTest(missing), tempfile.TemporaryDirectory() as folder:
+                with browser.serve(copy_of_site(folder, [missing])) as url, \
+                        open_tab('sv-SE') as tab:
+                    tab.get(url)
+                    browser.wait_for(tab, "return getComputedStyle(document.getElementById("
+                                     "'Failure')).visibility === 'visible'"
+                                     " && document.getElementById('Failure').offsetHeight > 0", 20)
+                    text = tab.js("return document.getElementById('Failure').innerText")
+                    self.assertIn('Kvintra kunde inte starta', text)
+                    self.assertIn('ladda om sidan', text)
+                    self.assertTrue(hit(tab, '#Failure h1'))
+                    # Only the notice: the window that cannot work is gone.
+                    self.assertEqual(tab.js("return document.getElementById('app')"
+                                            ".getBoundingClientRect().height"), 0)
+                    self.assertFalse(hit(tab, '#Button1'), 'the dead window is on screen')
 
     def test_a_browser_without_webassembly_is_told_so(self):
-        with browser.serve(SITE) as url, browser.chromium('sv-SE') as driver:
-            driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
-                                   {'source': 'delete window.WebAssembly;'})
-            driver.get(url)
-            browser.wait_for(driver, "return !document.getElementById('Failure').hidden")
-            text = driver.find_element('id', 'Failure').text
-            self.assertIn('Kvintra kunde inte starta', text)
-            self.assertIn('WebAssembly saknas', text)
+        with tempfile.TemporaryDirectory() as folder:
+            site = copy_of_site(folder)
+            # A script before the page's own takes WebAssembly away.
+            with open(os.path.join(site, 'no-webassembly.js'), 'w', encoding='utf-8') as f:
+                f.write('delete window.WebAssembly;\n')
+            page = os.path.join(site, 'index.html')
+            with open(page, encoding='utf-8') as f:
+                html = f.read()
+            with open(page, 'w', encoding='utf-8') as f:
+                f.write(html.replace('<script src="kvintra.js"',
+                                     '<script src="no-webassembly.js"></script>\n'
+                                     '<script src="kvintra.js"'))
+            with browser.serve(site) as url, open_tab('sv-SE') as tab:
+                tab.get(url)
+                browser.wait_for(tab, "return !document.getElementById('Failure').hidden")
+                text = tab.js("return document.getElementById('Failure').innerText")
+                self.assertIn('Kvintra kunde inte starta', text)
+                self.assertIn('WebAssembly saknas', text)
 
 
 class Field(unittest.TestCase):
     def test_ten_million_characters_still_give_the_one_message(self):
-        with browser.serve(SITE) as url, browser.chromium('sv-SE') as driver:
-            browser.open_page(driver, url)
-            driver.execute_script("window.seen = [];"
-                                  "document.getElementById('Message').addEventListener("
-                                  "'close', () => seen.push(document.getElementById('MessageText')"
-                                  ".textContent));"
-                                  "document.getElementById('Edit2').value = '5'.repeat(1e7);"
-                                  "document.getElementById('Button1').click()")
-            browser.wait_for(driver, "return document.getElementById('Message').open")
-            ActionChains(driver).send_keys(Keys.ENTER).perform()
-            self.assertEqual(driver.execute_script("return seen"), ['Felaktig inmatning'])
+        with browser.serve(SITE) as url, open_tab('sv-SE') as tab:
+            browser.open_page(tab, url)
+            tab.js("window.seen = [];"
+                   "document.getElementById('Message').addEventListener("
+                   "'close', () => seen.push(document.getElementById('MessageText')"
+                   ".textContent));"
+                   "document.getElementById('Edit2').value = '5'.repeat(1e7);"
+                   "document.getElementById('Button1').click()")
+            browser.wait_for(tab, "return document.getElementById('Message').open")
+            tab.press('Enter')
+            browser.wait_for(tab, "return !document.getElementById('Message').open")
+            self.assertEqual(tab.js("return seen"), ['Felaktig inmatning'])
+
+
+# Every control's box and, for a label, its text's, in the page's coordinates (not the
+# viewport's): what must not move. A control not shown, or a label without a text, has none.
+PLACES = """
+const places = {};
+for (const e of document.querySelectorAll('#Form1 > [id]:not(dialog)')) {
+  if (!e.getClientRects().length || (e.classList.contains('label') && !e.textContent)) continue;
+  const box = e.getBoundingClientRect();
+  const text = document.createRange();
+  text.selectNodeContents(e);
+  const ink = e.classList.contains('label') ? text.getBoundingClientRect() : null;
+  places[e.id] = [box.left, box.top + scrollY, box.width, box.height].concat(
+      ink ? [ink.left, ink.top + scrollY, ink.width] : []);
+}
+return places;
+"""
+
+
+def moved(before, after):
+    """The controls shown in both whose box or whose text is not where it was."""
+    return sorted(name for name, place in before.items() if name in after and after[name] != place)
+
+
+# Whether the results, from their headers down to the mean, are on screen.
+RESULTS_IN_VIEW = """
+const top = Math.min(...['Label8', 'Label17'].map((id) =>
+    document.getElementById(id).getBoundingClientRect().top));
+const bottom = document.getElementById('LMv').getBoundingClientRect().bottom;
+return document.getElementById('LMv').textContent !== '' && top >= 0 && bottom <= innerHeight;
+"""
+
+
+class PhoneTask(unittest.TestCase):
+    def test_fourteen_figures_typed_and_every_result_on_screen(self):
+        """A phone user's whole task: the page opened, fourteen figures typed with Enter
+        between them, Beräkna pressed (a tap where the driver gives one): every result, the
+        sum and the mean on screen, and nothing of the window moved."""
+        with browser.serve(SITE) as url, open_tab('sv-SE', 390, 844, mobile=True) as tab:
+            browser.open_page(tab, url)
+            browser.wait_for(tab, "return document.fonts.status === 'loaded'")
+            for value in browser.COUPON:
+                tab.type(value)
+                tab.press('Enter')
+            self.assertEqual(tab.js("return document.activeElement.id"), 'Button1')
+            before = tab.js(PLACES)
+            (tab.tap if tab.touch else tab.click)(*tab.center('Button1'))
+            browser.wait_for(tab, RESULTS_IN_VIEW)
+            browser.wait_for(tab, FRAMES)
+            self.assertEqual(tab.js("return document.getElementById('Edit14').value"), '0')
+            self.assertEqual(moved(before, tab.js(PLACES)), [])
+            tab.screenshot(os.path.join(ARTIFACTS, f'kvintra-web-phone-{ENGINE}.png'))
+
+    def test_nothing_moves_from_the_first_paint_to_ready(self):
+        # The page as first painted is the page without its script, which starts it.
+        for name, width, height in (('wide', 1000, 700), ('phone', 390, 844)):
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                places = []
+                for served in (copy_of_site(folder, ['kvintra.js']), SITE):
+                    with browser.serve(served) as url, \
+                            open_tab('sv-SE', width, height, mobile=name == 'phone') as tab:
+                        tab.get(url)
+                        browser.wait_for(tab, "return document.fonts.status === 'loaded'")
+                        browser.wait_for(tab, FRAMES)
+                        places.append(tab.js(PLACES))
+                self.assertEqual(moved(*places), [])
 
 
 class Phone(unittest.TestCase):
     def test_a_tap_on_the_button_brings_the_figures_into_view(self):
-        with browser.serve(SITE) as url, \
-                browser.chromium('sv-SE', 360, 640, mobile=True) as driver:
-            browser.open_page(driver, url)
-            driver.execute_script(
-                "document.getElementById('Button1').scrollIntoView({block: 'end'})")
-            self.assertFalse(driver.execute_script(
+        with browser.serve(SITE) as url, open_tab('sv-SE', 360, 640, mobile=True) as tab:
+            browser.open_page(tab, url)
+            tab.js("document.getElementById('Button1').scrollIntoView({block: 'end'})")
+            self.assertFalse(tab.js(
                 "const r = document.getElementById('LR14').getBoundingClientRect();"
                 "return r.top >= 0 && r.bottom <= innerHeight"))
-            self.tap(driver, 'Button1')
-            browser.wait_for(driver, "const r = document.getElementById('LR14')"
-                             ".getBoundingClientRect(); return document.getElementById('LR14')"
-                             ".textContent !== '' && r.top >= 0 && r.bottom <= innerHeight")
-            self.assertEqual(driver.execute_script("return document.activeElement.id"), 'Button1')
+            (tab.tap if tab.touch else tab.click)(*tab.center('Button1'))
+            browser.wait_for(tab, RESULTS_IN_VIEW)
+            self.assertEqual(tab.js("return document.activeElement.id"), 'Button1')
 
+    @only_in('chromium', 'firefox')  # WebKitGTK's driver sends a touch as a mouse's press
     def test_a_tap_into_a_field_selects_its_text_so_a_digit_replaces_it(self):
-        with browser.serve(SITE) as url, \
-                browser.chromium('sv-SE', 390, 844, mobile=True) as driver:
-            browser.open_page(driver, url)
-            self.tap(driver, 'Edit5')
-            ActionChains(driver).send_keys('7').perform()
-            self.assertEqual(driver.execute_script(
-                "return document.getElementById('Edit5').value"), '7')
+        with browser.serve(SITE) as url, open_tab('sv-SE', 390, 844, mobile=True) as tab:
+            browser.open_page(tab, url)
+            tab.tap(*tab.center('Edit5'))
+            browser.wait_for(tab, "const e = document.getElementById('Edit5');"
+                             "return document.activeElement === e && e.selectionStart === 0"
+                             " && e.selectionEnd === e.value.length")
+            tab.type('7')
+            self.assertEqual(tab.js("return document.getElementById('Edit5').value"), '7')
 
     def test_the_figures_stand_right_aligned_under_their_header(self):
-        with browser.serve(SITE) as url, \
-                browser.chromium('sv-SE', 390, 844, mobile=True) as driver:
-            browser.open_page(driver, url)
-            driver.execute_script("document.getElementById('Button1').click()")
+        with browser.serve(SITE) as url, open_tab('sv-SE', 390, 844, mobile=True) as tab:
+            browser.open_page(tab, url)
+            tab.js("document.getElementById('Button1').click()")
             # Each figure's text ends where its cell ends, as the header's column does.
-            gaps = driver.execute_script(
+            gaps = tab.js(
                 "return [...Array(15).keys()].map((j) => {"
                 "  const e = document.getElementById('LR' + j); const text = document.createRange();"
                 "  text.selectNodeContents(e);"
                 "  return [e.id, e.getBoundingClientRect().right - text.getBoundingClientRect().right]; })")
             for name, gap in gaps:
                 self.assertLess(abs(gap), 1, name)
-
-    @staticmethod
-    def tap(driver, name):
-        place = box(driver, f'#{name}')
-        point = {'x': place['left'] + place['width'] / 2, 'y': place['top'] + place['height'] / 2}
-        driver.execute_cdp_cmd('Input.dispatchTouchEvent',
-                               {'type': 'touchStart', 'touchPoints': [point]})
-        driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
-        time.sleep(0.3)
 
 
 # Every box a user sees (the grid lines aside), as [name, left, top, right, bottom, cut]:
@@ -179,8 +275,8 @@ return [...document.querySelectorAll('#Form1 > [id]:not(.shape):not(dialog):not(
 
 
 class Layouts(unittest.TestCase):
-    def assert_nothing_overlaps_or_is_cut(self, driver):
-        boxes = driver.execute_script(BOXES)
+    def assert_nothing_overlaps_or_is_cut(self, tab):
+        boxes = tab.js(BOXES)
         self.assertGreater(len(boxes), 60)
         for i, (name, left, top, right, bottom, cut) in enumerate(boxes):
             self.assertFalse(cut, f'the text of {name} is cut')
@@ -190,52 +286,56 @@ class Layouts(unittest.TestCase):
                            and min(bottom, b2) - max(top, t2) > 1.5)
                 self.assertFalse(overlap, f'{name} and {other} overlap')
 
-    def flowing(self, driver):
-        return driver.execute_script(
+    def flowing(self, tab):
+        return tab.js(
             "return getComputedStyle(document.getElementById('Form1')).display === 'grid'")
 
+    @only_in('chromium')  # the one engine whose driver emulates a touch screen
     def test_touch_screens_get_large_targets_at_every_size(self):
         # A tablet, and a phone on its side, lower than the designed window.
         for width, height in ((768, 1024), (844, 390)):
             with self.subTest(f'{width}x{height}'), browser.serve(SITE) as url, \
-                    browser.chromium('sv-SE', width, height, mobile=True) as driver:
-                browser.open_page(driver, url)
-                driver.execute_script("document.getElementById('Button1').click()")
-                self.assertTrue(self.flowing(driver))
-                targets = driver.execute_script(
+                    open_tab('sv-SE', width, height, mobile=True) as tab:
+                browser.open_page(tab, url)
+                tab.js("document.getElementById('Button1').click()")
+                self.assertTrue(self.flowing(tab))
+                targets = tab.js(
                     "return [...document.querySelectorAll('#Form1 > input, #Form1 > button')]"
                     ".map((e) => [e.id, e.getBoundingClientRect().height])")
                 self.assertEqual(len(targets), 15)
                 for name, size in targets:
                     self.assertGreaterEqual(size, 44, name)
-                self.assertLessEqual(driver.execute_script(
+                self.assertLessEqual(tab.js(
                     "return document.documentElement.scrollWidth - innerWidth"), 0)
-                self.assert_nothing_overlaps_or_is_cut(driver)
+                self.assert_nothing_overlaps_or_is_cut(tab)
 
+    @only_in('chromium', 'firefox')  # WebKitGTK's MiniBrowser has no minimum font size
     def test_a_large_minimum_font_size_neither_overlaps_nor_cuts(self):
         for size in (0, 16, 24):
             with self.subTest(size), browser.serve(SITE) as url, \
-                    browser.chromium('sv-SE', 1000, 700, minimum_font_size=size) as driver:
-                browser.open_page(driver, url)
-                driver.find_element('id', 'Button1').click()  # the figures shown too
-                browser.wait_for(driver, "return document.fonts.status === 'loaded'")
-                time.sleep(0.2)
-                self.assertEqual(self.flowing(driver), size > 0, 'the layout chosen')
-                self.assert_nothing_overlaps_or_is_cut(driver)
+                    open_tab('sv-SE', 1000, 700, minimum_font_size=size) as tab:
+                browser.open_page(tab, url)
+                tab.js("document.getElementById('Button1').click()")  # the figures shown too
+                browser.wait_for(tab, "return document.fonts.status === 'loaded'")
+                browser.wait_for(tab, FRAMES)
+                self.assertEqual(self.flowing(tab), size > 0, 'the layout chosen')
+                self.assert_nothing_overlaps_or_is_cut(tab)
 
     def test_on_a_phone_the_help_text_wraps_by_paragraph(self):
-        with browser.serve(SITE) as url, \
-                browser.chromium('sv-SE', 390, 844, mobile=True) as driver:
-            browser.open_page(driver, url)
+        with browser.serve(SITE) as url, open_tab('sv-SE', 390, 844, mobile=True) as tab:
+            browser.open_page(tab, url)
             # Each line of the help that goes on in the next (it ends in a space) is followed
             # on the same line by the next one's first word, unless that word has no room.
-            ragged = driver.execute_script("""
+            ragged = tab.js("""
                 const memo = document.getElementById('Memo1');
                 const style = getComputedStyle(memo);
                 const box = memo.getBoundingClientRect();
                 const right = box.left + memo.clientLeft + memo.clientWidth
                     - parseFloat(style.paddingRight);
                 const lines = [...memo.children];
+                const pen = document.createElement('canvas').getContext('2d');
+                pen.font = style.font;
+                const space = pen.measureText(' ').width;
                 const out = [];
                 lines.forEach((line, i) => {
                   const next = lines[i + 1];
@@ -248,23 +348,94 @@ class Layouts(unittest.TestCase):
                   word.setStart(text, 0);
                   word.setEnd(text, text.data.indexOf(' ') > 0 ? text.data.indexOf(' ') : text.data.length);
                   const starts = word.getBoundingClientRect();
-                  if (starts.top !== ends.top && right - ends.right >= starts.width) {
+                  // (The room for the word and the space before it, which an engine may
+                  // leave out of the line's end where the line broke.)
+                  if (starts.top !== ends.top && right - ends.right >= starts.width + space) {
                     out.push(line.textContent);
                   }
                 });
                 return out;""")
             self.assertEqual(ragged, [])
+            # A heading stays a line of its own: the next line starts below it.
+            joined = tab.js("""
+                const lines = [...document.getElementById('Memo1').children];
+                return lines.filter((line) => line.textContent.startsWith('Exempel'))
+                  .filter((line) => {
+                    const own = document.createRange();
+                    own.selectNodeContents(line);
+                    const next = document.createRange();
+                    next.selectNodeContents(line.nextElementSibling);
+                    return next.getClientRects()[0].top < own.getClientRects()[0].bottom;
+                  }).map((line) => line.textContent);""")
+            self.assertEqual(joined, [])
+
+
+class Languages(unittest.TestCase):
+    # The user's language as a tag Intl refuses: WebKit reports the C locale (LANG=C.UTF-8,
+    # many a container's) as "C".
+    def test_a_language_intl_refuses_still_calculates_in_the_browsers_format(self):
+        with browser.serve(SITE) as url, open_tab('sv-SE') as tab:
+            browser.open_page(tab, url)
+            tab.js("for (const [name, value] of [['languages', ['C']], ['language', 'C']]) {"
+                   "  Object.defineProperty(navigator, name, {value, configurable: true}); }"
+                   "window.dispatchEvent(new Event('languagechange'));")
+            self.check_a_click(tab)
+
+    @only_in('webkit')
+    def test_webkit_in_the_c_locale_calculates(self):
+        with browser.serve(SITE) as url, open_tab('C') as tab:
+            browser.open_page(tab, url)
+            self.assertEqual(tab.js("return navigator.language"), 'C')
+            self.check_a_click(tab)
+
+    def check_a_click(self, tab):
+        tab.click(*tab.center('Button1'))
+        browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
+        separator = tab.js("return new Intl.NumberFormat().formatToParts(1.5)"
+                           ".find((p) => p.type === 'decimal').value")
+        self.assertEqual(tab.js("return document.getElementById('LR7').textContent"),
+                         f'20{separator}95')
+
+
+# The extent of the window's shown controls in the viewport: [top, left, right, bottom].
+SHOWN_EXTENT = """
+const boxes = [...document.querySelectorAll('#Form1 > [id]:not(dialog):not(.announcement)')]
+  .filter((e) => e.getClientRects().length).map((e) => e.getBoundingClientRect());
+return [Math.min(...boxes.map((b) => b.top)), Math.min(...boxes.map((b) => b.left)),
+        Math.max(...boxes.map((b) => b.right)), Math.max(...boxes.map((b) => b.bottom))];
+"""
+
+
+class SafeAreas(unittest.TestCase):
+    @only_in('chromium')  # the one engine whose driver emulates a notch
+    def test_on_a_phone_with_a_notch_the_window_keeps_clear_of_it(self):
+        # Upright, the notch at the top and the home indicator at the bottom; on its side, the
+        # notch on the left.
+        for width, height, insets in ((390, 844, {'top': 47, 'left': 0, 'right': 0, 'bottom': 34}),
+                                      (844, 390, {'top': 0, 'left': 47, 'right': 47, 'bottom': 21})):
+            with self.subTest(f'{width}x{height}'), browser.serve(SITE) as url, \
+                    open_tab('sv-SE', width, height, mobile=True) as tab:
+                tab.cdp('Emulation.setSafeAreaInsetsOverride', {'insets': insets})
+                browser.open_page(tab, url)
+                tab.js("window.scrollTo(0, 0)")
+                top, left, right, _ = tab.js(SHOWN_EXTENT)
+                self.assertGreaterEqual(top, insets['top'])
+                self.assertGreaterEqual(left, insets['left'])
+                self.assertLessEqual(right, width - insets['right'])
+                tab.js("window.scrollTo(0, document.documentElement.scrollHeight)")
+                bottom = tab.js(SHOWN_EXTENT)[3]
+                self.assertGreaterEqual(tab.js("return innerHeight") - bottom, insets['bottom'])
 
 
 class ForcedColours(unittest.TestCase):
+    @only_in('chromium')  # the one engine whose driver emulates forced colours
     def test_the_grid_lines_stay(self):
-        with browser.serve(SITE) as url, browser.chromium('sv-SE', 1000, 700) as driver:
-            driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
+        with browser.serve(SITE) as url, open_tab('sv-SE', 1000, 700) as tab:
+            tab.cdp('Emulation.setEmulatedMedia', {
                 'features': [{'name': 'forced-colors', 'value': 'active'}]})
-            browser.open_page(driver, url)
-            self.assertTrue(driver.execute_script("return matchMedia('(forced-colors: active)')"
-                                                  ".matches"))
-            lines = driver.execute_script(
+            browser.open_page(tab, url)
+            self.assertTrue(tab.js("return matchMedia('(forced-colors: active)').matches"))
+            lines = tab.js(
                 "const text = getComputedStyle(document.getElementById('Form1')).color;"
                 "return [...document.querySelectorAll('.shape')].map((s) =>"
                 " [s.id, getComputedStyle(s).backgroundColor, text]);")
@@ -296,6 +467,23 @@ class _Deployments(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+# What a visit saw of the builds, to tell why a new one did not arrive.
+STATE = """
+return navigator.serviceWorker.getRegistration().then((r) => ({
+  update: document.documentElement.dataset.update || null,
+  deployed: document.getElementById('Deployed') !== null,
+  controlled: navigator.serviceWorker.controller !== null,
+  installing: r.installing && r.installing.state, waiting: r.waiting && r.waiting.state,
+  active: r.active && r.active.state}));
+"""
+
+
+class _DeploymentServer(http.server.ThreadingHTTPServer):
+    # A browser may drop a connection it no longer needs: nothing to report.
+    def handle_error(self, request, client_address):
+        pass
+
+
 class Update(unittest.TestCase):
     def deployments(self, folder):
         """Two builds of the site, the second with a visible change; the first's files a month
@@ -307,8 +495,10 @@ class Update(unittest.TestCase):
         for name in ('index.html', 'sw.js'):
             with open(os.path.join(second, name), encoding='utf-8') as f:
                 text = f.read()
+            # A build's files are kept under a name made from their contents: the second
+            # build's under a name of its own.
             text = (text.replace('<main id="app">', '<p id="Deployed">andra</p><main id="app">')
-                    if name == 'index.html' else text + '\n// the second deployment\n')
+                    if name == 'index.html' else text.replace("OWN + '", "OWN + 'second "))
             with open(os.path.join(second, name), 'w', encoding='utf-8') as f:
                 f.write(text)
         month_ago = time.time() - 30 * 86400
@@ -317,44 +507,69 @@ class Update(unittest.TestCase):
                 os.utime(os.path.join(root, name), (month_ago, month_ago))
         return first, second
 
+    # A visit: the page loaded again, in a new document (a return from elsewhere, or a
+    # reload of a page kept open, as a home-screen app or a pinned tab is), until ready.
+    VISIT = {
+        'return': "window.location.href = 'about:blank'",
+        'reload': "window.location.reload()",
+    }
+
+    def visit(self, tab, url, how):
+        tab.js("window.kvintraEarlier = true;" + self.VISIT[how])
+        browser.wait_for(tab, "return location.href === arguments[0] && !window.kvintraEarlier"
+                         " && document.documentElement.dataset.ready === 'true'", 20, url)
+
     def test_a_new_deployment_reaches_a_returning_visitor_by_the_second_visit(self):
-        for policy in ('none', 'last-modified', 'max-age=600', 'no-cache'):
-            with self.subTest(policy), tempfile.TemporaryDirectory() as folder:
-                first, second = self.deployments(folder)
-                handler = type('Handler', (_Deployments,), {'current': first, 'policy': policy})
-                server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-                threading.Thread(target=server.serve_forever, daemon=True).start()
-                url = f'http://127.0.0.1:{server.server_address[1]}/'
-                try:
-                    with browser.chromium('sv-SE') as driver:
-                        browser.open_page(driver, url)
-                        browser.wait_for_offline_copy(driver)
-                        # Another app's cache on the same origin.
-                        driver.execute_async_script(
-                            "caches.open('another app').then(() => arguments[0]())")
-                        handler.current = second
-                        shown = []
-                        for _ in range(2):
-                            driver.get('about:blank')
-                            browser.open_page(driver, url)
-                            shown.append(driver.execute_script(
-                                "return document.getElementById('Deployed') !== null"))
-                            if shown[-1]:
-                                break
-                            # The visit lasts until the browser has installed the new build
-                            # the page looked for, if it found one.
-                            with contextlib.suppress(TimeoutException):
-                                browser.wait_for(
-                                    driver, "navigator.serviceWorker.getRegistration()"
-                                    ".then((r) => { window.waiting = r.waiting !== null; });"
-                                    "return window.waiting === true", 15)
-                        self.assertTrue(shown[-1], f'visits after the deployment: {shown}')
-                        self.assertTrue(driver.execute_async_script(
-                            "caches.has('another app').then(arguments[0])"))
-                finally:
-                    server.shutdown()
-                    server.server_close()
+        for how in self.VISIT:
+            for policy in ('none', 'last-modified', 'max-age=600', 'no-cache'):
+                with self.subTest(f'{how}, {policy}'), tempfile.TemporaryDirectory() as folder:
+                    self.deploy_and_visit(folder, how, policy)
+
+    def deploy_and_visit(self, folder, how, policy):
+        first, second = self.deployments(folder)
+        handler = type('Handler', (_Deployments,), {'current': first, 'policy': policy})
+        server = _DeploymentServer(('127.0.0.1', 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        url = f'http://127.0.0.1:{server.server_address[1]}/'
+        try:
+            with open_tab('sv-SE') as tab:
+                browser.open_page(tab, url)
+                browser.wait_for_offline_copy(tab)
+                # Another app's cache on the same origin.
+                tab.js("return caches.open('another app').then(() => true)")
+                handler.current = second
+                shown = []
+                for _ in range(2):
+                    if how == 'return':
+                        tab.get('about:blank')
+                        browser.open_page(tab, url)
+                    else:
+                        self.visit(tab, url, how)
+                    # The visit lasts until the new build is shown, or until the page has
+                    # looked for a new build and the browser has installed it.
+                    try:
+                        browser.wait_for(
+                            tab, "return document.getElementById('Deployed') !== null ||"
+                            " document.documentElement.dataset.update === 'looked' &&"
+                            " navigator.serviceWorker.getRegistration().then((r) =>"
+                            " r.waiting !== null)", 60)
+                    except browser.Timeout as timeout:
+                        raise AssertionError(f'{timeout}; the page: {tab.js(STATE)}') from None
+                    shown.append(tab.js("return document.getElementById('Deployed') !== null"))
+                    if shown[-1]:
+                        break
+                self.assertTrue(shown[-1], f'visits after the deployment: {shown}')
+                # The new build's page runs the new build's module and worker.
+                # The new build's worker serves it, and the old build's files are gone.
+                self.assertEqual(tab.js(
+                    "return navigator.serviceWorker.getRegistration().then((r) =>"
+                    " caches.keys().then((names) => [r.waiting, names.filter((n) =>"
+                    " n.startsWith('kvintra')).length]))"), [None, 1])
+                self.assertTrue(tab.js("return caches.has('another app')"))
+        finally:
+            server.shutdown()
+            server.server_close()
 
 
 if __name__ == '__main__':
-    unittest.main(argv=[sys.argv[0], '-v'])
+    unittest.main(argv=[sys.argv[0], '-v'] + sys.argv[3:])

@@ -58,16 +58,19 @@ const page = {
     field.setSelectionRange(0, field.value.length, 'backward');
   },
   show_focus_cue: () => root.classList.add('focus-cue'),
-  // The live region tells; the first figure is brought into view when it is not, as the
-  // user allows motion.
+  // The live region tells; the results, from their headers down to the mean, are brought
+  // into view where they are not whole (the start at the top if the screen is too low for
+  // them), as the user allows motion.
   // (Measured at the next frame, when the page is laid out anyway, not within the click.)
-  results_shown: (first, text, length) => {
+  results_shown: (top, bottom, text, length) => {
     document.getElementById('Announcement').textContent = read(text, length);
-    const figure = controls[first];
     requestAnimationFrame(() => {
-      const place = figure.getBoundingClientRect();
-      if (place.top >= 0 && place.bottom <= window.innerHeight) return;
-      figure.scrollIntoView({block: 'start', behavior: still.matches ? 'auto' : 'smooth'});
+      const start = controls[top].getBoundingClientRect().top;
+      const end = controls[bottom].getBoundingClientRect().bottom;
+      const room = window.innerHeight;
+      if (start >= 0 && end <= room) return;
+      const by = end - start > room || start < 0 ? start : end - room;
+      window.scrollBy({top: by, behavior: still.matches ? 'auto' : 'smooth'});
     });
   },
   selection: (index, start, end, length) => {
@@ -83,11 +86,6 @@ const page = {
     field.setRangeText(inserted, field.selectionStart, field.selectionEnd, 'end');
   },
   refuse: (index) => controls[index].classList.add('refused'),  // it flashes (style.css)
-  scroll_width: (index) => controls[index].scrollWidth,
-  set_place: (index, left, width) => {
-    controls[index].style.setProperty('--left', `${left}px`);
-    controls[index].style.setProperty('--width', `${width}px`);
-  },
 };
 const imports = {
   page,
@@ -104,13 +102,23 @@ function failed(reason) {
 }
 
 // The decimal separator of the user's first language, read when first needed (Intl's first
-// use takes tens of milliseconds): before a calculation, or once the page is idle.
+// use takes tens of milliseconds): before a calculation, or once the page is idle. A
+// language Intl refuses (WebKit reports the C locale as "C") gives the browser's own
+// format; without Intl, a point.
 let separator = null;
 function readSeparator() {
   if (separator !== null) return;
   const language = (navigator.languages && navigator.languages[0]) || navigator.language;
-  const parts = new Intl.NumberFormat(language).formatToParts(1.5);
-  separator = parts.find((part) => part.type === 'decimal').value;
+  separator = '.';
+  for (const locales of [language, undefined]) {
+    try {
+      const parts = new Intl.NumberFormat(locales).formatToParts(1.5);
+      separator = parts.find((part) => part.type === 'decimal').value;
+      break;
+    } catch (refused) {
+      // the next
+    }
+  }
   withText(separator, core.kvintra_separator_changed);
 }
 
@@ -172,19 +180,43 @@ function start() {
   // Where the user's fonts (a minimum font size) are too large for the designed boxes, the
   // window flows instead: nothing may overlap or be cut.
   document.fonts.ready.then(() => {
-    core.kvintra_fit_labels();
     const cut = [...root.querySelectorAll('.label')].some((label) =>
       label.scrollWidth > label.clientWidth + 1 || label.scrollHeight > label.clientHeight + 1);
     if (cut) document.documentElement.classList.add('flowing');
   });
   document.documentElement.dataset.ready = 'true';
   window.dispatchEvent(new Event('kvintra-ready'));
-  // Kept for visits without a network; each visit looks for a new build, which is shown
-  // from the next visit on.
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').then((registration) => registration.update())
-        .catch(() => {});
+  keepOffline();
+}
+
+// Kept for visits without a network; each visit looks for a new build, which is shown from
+// the next visit on. A new build waits until no page of the old one is open (a page and a
+// module of two builds never meet); but a page kept open (an app on the home screen, a
+// pinned tab) is never closed, only loaded again. So a visit that finds a new build waiting
+// lets it take over, before the user has begun (a key, a press, a paste), and loads once
+// more: from the new build.
+function keepOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  let begun = false;
+  for (const event of ['keydown', 'pointerdown', 'paste']) {
+    root.addEventListener(event, () => { begun = true; }, {capture: true, once: true});
   }
+  const workers = navigator.serviceWorker;
+  workers.addEventListener('controllerchange', () => {
+    if (!begun) window.location.reload();
+  }, {once: true});
+  // What this visit did, on the page for whoever watches (the tests): "taking over", or
+  // "looked" once it has looked for a new build.
+  const mark = (state) => { document.documentElement.dataset.update = state; };
+  workers.register('sw.js').then((registration) => {
+    if (registration.waiting && workers.controller && !begun) {
+      mark('taking over');
+      registration.waiting.postMessage('take over');
+      return null;
+    }
+    // (An update already under way may refuse a second.)
+    return registration.update().catch(() => {}).then(() => mark('looked'));
+  }).catch(() => {});
 }
 
 if (typeof WebAssembly !== 'object') {
