@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds everything and runs every test: the normal build's tests,
 # the Windows build's tests under Wine, the browser build's tests (the calculation's and the
-# window rules' under Node, the page in headless Chromium), a bounded fuzzing run of the
-# calculation, and the same tests built with AddressSanitizer and UBSan.
+# window rules' under Node, the page in Chromium, Firefox and WebKit), a bounded fuzzing run
+# of the calculation, and the same tests built with AddressSanitizer and UBSan.
 #   FUZZ_SECONDS=N changes the fuzzing time (default 60; 0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +20,7 @@ bash scripts/build-windows.sh
 ctest --preset windows
 echo "== Windows build and tests took $((SECONDS - started)) s"
 
-echo "== Browser build, tested under Node and in headless Chromium"
+echo "== Browser build, tested under Node and in Chromium, Firefox and WebKit"
 started=$SECONDS
 bash scripts/build-web.sh
 ctest --preset web

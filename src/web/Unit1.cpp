@@ -92,9 +92,12 @@ void TForm1::ShowFocusCue() {
 void TForm1::ResultsShown() {
     const form::ControlId mean = form::MeanLabelId();
     const std::string told = form::ControlOf(mean).accessibleName + ": " + Text(mean);
+    // The block's top: a header of its first line.
     const auto& all = form::Controls();
     std::size_t header = 0;
-    while (all[header].role.part != form::Part::ResultHeaders) ++header;
+    while (all[header].role.part != form::Part::ResultHeaders || all[header].role.line != 0) {
+        ++header;
+    }
     page_results_shown(static_cast<int>(header), PageIndex(mean), told.data(), told.size());
 }
 
