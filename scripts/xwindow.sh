@@ -55,6 +55,37 @@ framed_geometry() {
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 
+# The coupon the end-to-end tests type, and where a click into the first field lands (client
+# pixels: the middle of Edit1).
+# shellcheck disable=SC2034  # used by the scripts that source this file
+TEST_COUPON=(60 52 45 50 70 29 55 48 66 33 57 41 63 0)
+# shellcheck disable=SC2034
+FIRST_FIELD_POINT=(126 75)
+
+# Waits until WINDOW is the active window, up to ten seconds.
+wait_until_active() {
+    for _ in $(seq 200); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    echo "window $1 did not become active" >&2
+    return 1
+}
+
+# Activates WINDOW and waits until it is the active one; a window that has only just
+# appeared may not take the activation at once, so it is asked again.
+activate_window() {
+    for _ in $(seq 50); do
+        xdotool windowactivate "$1" 2>/dev/null || true
+        for _ in $(seq 4); do
+            [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+            sleep 0.05
+        done
+    done
+    echo "window $1 did not become active" >&2
+    return 1
+}
+
 # Types a coupon with real key events into the focused window: each value, then Enter;
 # then one more Enter, for the button.
 type_coupon() {

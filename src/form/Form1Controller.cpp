@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "calc/RunCalculation.h"
+#include "form/FieldPaste.h"
 #include "form/Form1Layout.h"
 
 namespace kvintra::form {
@@ -24,20 +25,36 @@ std::optional<ControlId> NextInTabOrder(ControlId from, bool backwards, TabAtThe
     return order[next % order.size()];
 }
 
+// The result block's top: a header of its first line.
+ControlId FirstResultHeader() {
+    const auto& all = Controls();
+    const auto header = std::find_if(all.begin(), all.end(), [](const Control& c) {
+        return c.role.part == Part::ResultHeaders && c.role.line == 0;
+    });
+    return ControlId(static_cast<std::size_t>(header - all.begin()));
+}
+
 }  // namespace
 
 Form1Controller::Form1Controller(Form1View& view, std::string decimalSeparator, TabAtTheEnds ends)
     : view_(view), decimalSeparator_(std::move(decimalSeparator)), tabAtTheEnds_(ends) {}
 
 void Form1Controller::Start() {
-    const ControlId first = FieldId(0);
-    Focus(first);
-    view_.SelectAll(first);
+    FocusAndSelect(FieldId(0));
 }
 
 void Form1Controller::Focus(ControlId control) {
     focus_ = control;
     view_.Focus(control);
+}
+
+// A field's text is selected once: by FocusArrived where the focus arrives from within
+// Focus (as a toolkit reports it), else here (the control had the focus already, or the
+// window is not yet shown).
+void Form1Controller::FocusAndSelect(ControlId control) {
+    selectedOnArrival_ = false;
+    Focus(control);
+    if (FieldRow(control) && !selectedOnArrival_) view_.SelectAll(control);
 }
 
 bool Form1Controller::KeyDown(ControlId control, Key key, Modifiers held) {
@@ -48,9 +65,9 @@ bool Form1Controller::KeyDown(ControlId control, Key key, Modifiers held) {
                 Button1Click();
                 return true;
             }
-            if (const auto row = FieldRow(control)) {
-                const FocusTarget target = AfterEnterInField(*row);
-                MoveFocus(target.button ? ButtonId() : FieldId(target.field));
+            // Whatever the modifiers: to the next field, from the last to the button.
+            if (FieldRow(control)) {
+                MoveFocus(*NextInTabOrder(control, false, TabAtTheEnds::GoesRound));
             }
             // The field still sees Enter: the key is not consumed.
             return false;
@@ -70,8 +87,7 @@ bool Form1Controller::KeyDown(ControlId control, Key key, Modifiers held) {
 
 void Form1Controller::MoveFocus(ControlId control) {
     view_.ShowFocusCue();
-    Focus(control);
-    if (FieldRow(control)) view_.SelectAll(control);
+    FocusAndSelect(control);
 }
 
 void Form1Controller::FocusArrived(ControlId control, FocusCause cause) {
@@ -82,11 +98,21 @@ void Form1Controller::FocusArrived(ControlId control, FocusCause cause) {
     if (!FieldRow(control)) return;
     if (cause == FocusCause::Pointer || cause == FocusCause::PopupClosed) return;
     view_.SelectAll(control);
+    selectedOnArrival_ = true;
+}
+
+void Form1Controller::Paste(ControlId field, std::u16string_view pasted, std::size_t keptLength) {
+    if (!FieldRow(field)) return;
+    if (const auto part = PastedPart(pasted, keptLength)) {
+        view_.ReplaceSelection(field, *part);
+    } else {
+        view_.RefusePaste(field);
+    }
 }
 
 void Form1Controller::Button1Click() {
     FieldTexts texts;
-    for (std::size_t row = 0; row < kMatches; ++row) texts[row] = view_.FieldText(row);
+    for (std::size_t row = 0; row < kMatches; ++row) texts[row] = view_.FieldText(FieldId(row));
     const CalculationOutcome outcome = RunCalculation(texts, decimalSeparator_);
     if (const auto* rejection = std::get_if<Rejection>(&outcome)) {
         view_.ShowMessage(kTitle, rejection->message);
@@ -97,7 +123,11 @@ void Form1Controller::Button1Click() {
     const auto& shown = std::get<ResultTexts>(outcome);
     const auto& labels = OutputLabels();
     for (std::size_t i = 0; i < shown.size(); ++i) view_.SetCaption(labels[i], shown[i]);
-    view_.ResultsShown();
+    // A screen reader reads the mean with its name; the block, from its headers down to the
+    // mean, is what must be in view.
+    const ControlId mean = MeanLabelId();
+    view_.ResultsShown({mean, ControlOf(mean).accessibleName + ": " + shown[kMeanText],
+                        FirstResultHeader(), mean});
 }
 
 void Form1Controller::Deactivated() {
@@ -108,10 +138,7 @@ void Form1Controller::Deactivated() {
 void Form1Controller::Activated() {
     if (active_) return;
     active_ = true;
-    if (!focus_) return;
-    const ControlId control = *focus_;
-    Focus(control);
-    if (FieldRow(control)) view_.SelectAll(control);
+    if (focus_) FocusAndSelect(*focus_);
 }
 
 void Form1Controller::DecimalSeparatorChanged(std::string separator) {

@@ -1,9 +1,12 @@
 #pragma once
 // Everything Kvintra's window does that is not drawing, written once for every front end:
-// the start-up focus, Enter and Tab, what a click on "Beräkna" shows, the decimal separator
-// the next click uses, and when a field's text is selected or the focus cue shown. A front
-// end turns its toolkit's events into these calls and carries out the Form1View calls that
-// come back; it decides nothing itself.
+// the start-up focus, Enter and Tab, what a click on "Beräkna" shows and announces, the
+// decimal separator the next click uses, what a paste puts in a field, and when a field's
+// text is selected or the focus cue shown. A front end turns its toolkit's events into these
+// calls and carries out the Form1View calls that come back; it decides nothing itself.
+//
+// Every field holds at most kFieldLengthLimit characters (form/FieldPaste.h), typed or
+// pasted: a view gives its toolkit that limit for typing, and hands every paste to Paste.
 
 #include <optional>
 #include <string>
@@ -40,7 +43,10 @@ public:
     void Start();
 
     // A key pressed in `control`; true when the window used it up and the control must not
-    // see it.
+    // see it. Enter in a field moves the focus on and is not used up: a field's own Enter
+    // does nothing. Where a toolkit's Enter does something of its own (a page's Enter presses
+    // the button it is on, or sends a form), the view keeps that default from every Enter:
+    // only this decides whether Enter clicks the button.
     bool KeyDown(ControlId control, Key key, Modifiers held);
 
     void FocusArrived(ControlId control, FocusCause cause);
@@ -50,6 +56,11 @@ public:
     // it to meanwhile (after the message, the button).
     void Deactivated();
     void Activated();
+
+    // A paste of `pasted` (UTF-16, as the clipboard has it) into `field`, whose own text
+    // keeps `keptLength` characters (all but its selection): its first line goes in place
+    // of the selection, or the whole paste is refused when the field would pass its limit.
+    void Paste(ControlId field, std::u16string_view pasted, std::size_t keptLength);
 
     // "Beräkna": the fourteen texts through the calculation, then either the captions in
     // output order or the message, after which the focus is on the button.
@@ -63,12 +74,14 @@ public:
 private:
     void MoveFocus(ControlId control);
     void Focus(ControlId control);
+    void FocusAndSelect(ControlId control);
 
     Form1View& view_;
     std::string decimalSeparator_;
     TabAtTheEnds tabAtTheEnds_;
     std::optional<ControlId> focus_;  // has the focus, or gets it back on activation
     bool active_ = false;             // the window is active: the toolkit keeps the focus itself
+    bool selectedOnArrival_ = false;  // FocusArrived selected the field's text
 };
 
 }  // namespace kvintra::form

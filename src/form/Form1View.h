@@ -2,6 +2,10 @@
 // What the window's rules need of a window, and nothing more. Each front end implements it
 // with its toolkit's calls; Form1Controller makes every decision and only calls these.
 // Controls are named by their ids in the description.
+//
+// A view reports what its toolkit reports, as its toolkit does: in particular, a focus the
+// controller gives with Focus() arrives back (Form1Controller::FocusArrived) from within
+// that call, as Qt's FocusIn, Win32's WM_SETFOCUS and a page's focusin do.
 
 #include <cstddef>
 #include <string>
@@ -11,24 +15,37 @@
 
 namespace kvintra::form {
 
+// What a view does once a calculation's figures are all shown.
+struct ShownResults {
+    ControlId announced;       // the control whose text a screen reader reads out
+    std::string announcement;  // what it reads, where the view says it itself (a live region)
+    ControlId first, last;     // the block, from its top to its bottom, to bring into view
+};
+
 class Form1View {
 public:
-    // The text field `row` holds now (0 for Edit1), in UTF-8.
-    virtual std::string FieldText(std::size_t row) const = 0;
+    // The text the field holds now, in UTF-8.
+    virtual std::string FieldText(ControlId field) const = 0;
     virtual void SetCaption(ControlId label, std::string_view text) = 0;
     // A modal message box with the title, the text and one OK button; returns once the user
     // has closed it.
     virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
     // Moves the keyboard focus to the control.
     virtual void Focus(ControlId control) = 0;
-    // Selects the field's whole text, so that typing replaces it.
+    // Selects the field's whole text from its end back to its start: typing replaces it, and
+    // the caret, with the field's view, is at the start, so that a field too narrow for its
+    // text shows its first characters.
     virtual void SelectAll(ControlId field) = 0;
     // Draws the keyboard focus cue (the dotted frame) from now on, as after Tab.
     virtual void ShowFocusCue() = 0;
+    // Puts `text` (UTF-16) in place of the field's selection, or at its caret, the caret
+    // after it.
+    virtual void ReplaceSelection(ControlId field, std::u16string_view text) = 0;
+    // A paste refused: the platform's sign of a key that does nothing (a beep, a flash).
+    virtual void RefusePaste(ControlId field) = 0;
     // A calculation's figures are all shown: tell the user, in whatever way the platform
-    // offers (a screen reader's announcement of the mean; on a small screen, the results
-    // brought into view).
-    virtual void ResultsShown() = 0;
+    // offers (a screen reader's announcement; on a small screen, the results in view).
+    virtual void ResultsShown(const ShownResults& shown) = 0;
 
 protected:
     ~Form1View() = default;

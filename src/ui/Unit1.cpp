@@ -20,7 +20,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
-#include <climits>
 #include <memory>
 #include <string>
 
@@ -170,8 +169,8 @@ QLineEdit* TForm1::MakeEdit(const form::Control& design) {
     auto* edit = new QLineEdit(ToQString(design.text), this);
     edit->setObjectName(ToQString(design.name));
     edit->setGeometry(kvintra::ToQRect(design.rect));
-    // Qt's limit would cut a text set by the program too; pastes are limited in Paste.
-    edit->setMaxLength(INT_MAX);
+    // Typing stops at the limit; a paste is the controller's to take or refuse.
+    edit->setMaxLength(static_cast<int>(form::kFieldLengthLimit));
     // Every paste goes through Paste: by key, from the context menu, by the middle button.
     // A drop would not, and a field has no use for one.
     edit->setAcceptDrops(false);
@@ -235,8 +234,8 @@ void TForm1::Button1Click() {
     controller_.Button1Click();
 }
 
-std::string TForm1::FieldText(std::size_t row) const {
-    return qobject_cast<QLineEdit*>(Widget(form::FieldId(row)))->text().toStdString();
+std::string TForm1::FieldText(form::ControlId field) const {
+    return qobject_cast<QLineEdit*>(Widget(field))->text().toStdString();
 }
 
 // A result's accessible name says which figure it is; its description carries the figure, so
@@ -258,7 +257,9 @@ void TForm1::Focus(form::ControlId control) {
 }
 
 void TForm1::SelectAll(form::ControlId field) {
-    qobject_cast<QLineEdit*>(Widget(field))->selectAll();
+    auto* edit = qobject_cast<QLineEdit*>(Widget(field));
+    const qsizetype length = edit->text().size();
+    edit->setSelection(static_cast<int>(length), -static_cast<int>(length));
 }
 
 void TForm1::ShowFocusCue() {
@@ -266,22 +267,28 @@ void TForm1::ShowFocusCue() {
     setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-// What a screen reader reads out: the mean, with its name.
-void TForm1::ResultsShown() {
-    QAccessibleEvent shown(Widget(form::MeanLabelId()), QAccessible::Alert);
-    QAccessible::updateAccessibility(&shown);
+void TForm1::ReplaceSelection(form::ControlId field, std::u16string_view text) {
+    qobject_cast<QLineEdit*>(Widget(field))
+        ->insert(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TForm1::RefusePaste(form::ControlId) {
+    QApplication::beep();
+}
+
+// A screen reader reads out the label's name and text (its accessible description) on the
+// alert; the window shows the whole block always.
+void TForm1::ResultsShown(const form::ShownResults& shown) {
+    QAccessibleEvent alert(Widget(shown.announced), QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void TForm1::Paste(QLineEdit* field, const QString& pasted) {
     const auto kept = static_cast<std::size_t>(field->text().size() - field->selectedText().size());
-    const auto part = form::PastedPart({reinterpret_cast<const char16_t*>(pasted.utf16()),
-                                        static_cast<std::size_t>(pasted.size())},
-                                       kept);
-    if (!part) {
-        QApplication::beep();
-        return;
-    }
-    field->insert(QString::fromUtf16(part->data(), static_cast<qsizetype>(part->size())));
+    controller_.Paste(*IdOf(field),
+                      {reinterpret_cast<const char16_t*>(pasted.utf16()),
+                       static_cast<std::size_t>(pasted.size())},
+                      kept);
 }
 
 // The field's own menu, with its Paste through Paste.

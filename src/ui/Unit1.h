@@ -43,15 +43,17 @@ protected:
 
 private:
     // Form1View
-    std::string FieldText(std::size_t row) const override;
+    std::string FieldText(form::ControlId field) const override;
     void SetCaption(form::ControlId label, std::string_view text) override;
     void ShowMessage(std::string_view title, std::string_view text) override;
     void Focus(form::ControlId control) override;
     void SelectAll(form::ControlId field) override;
     void ShowFocusCue() override;
-    void ResultsShown() override;
+    void ReplaceSelection(form::ControlId field, std::u16string_view text) override;
+    void RefusePaste(form::ControlId field) override;
+    void ResultsShown(const form::ShownResults& shown) override;
 
-    // A paste into a field, refused with the standard beep when it is too long.
+    // A paste into a field, for the controller to take or refuse.
     void Paste(QLineEdit* field, const QString& pasted);
     void ShowFieldMenu(QLineEdit* field, const QPoint& at);
     void BuildControls();

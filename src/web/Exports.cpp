@@ -60,9 +60,10 @@ void KvintraSeparatorChanged(const char* text, std::size_t length) {
     window->Controller().DecimalSeparatorChanged(std::string(text, length));
 }
 
+// `kept`: the characters of the field's text outside its selection, in UTF-16 units.
 KVINTRA_EXPORT(kvintra_paste)
-void KvintraPaste(int control, const char16_t* text, std::size_t length) {
-    window->Paste(IdAt(control), {text, length});
+void KvintraPaste(int control, const char16_t* text, std::size_t length, std::size_t kept) {
+    window->Controller().Paste(IdAt(control), {text, length}, kept);
 }
 
 KVINTRA_EXPORT(kvintra_activated) void KvintraActivated() {

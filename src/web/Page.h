@@ -24,8 +24,6 @@ KVINTRA_PAGE(show_focus_cue) void page_show_focus_cue();
 // control `bottom` into view.
 KVINTRA_PAGE(results_shown)
 void page_results_shown(int top, int bottom, const char* text, std::size_t length);
-// The field's selection and its text's length, in UTF-16 units.
-KVINTRA_PAGE(selection) void page_selection(int index, int* start, int* end, int* length);
 KVINTRA_PAGE(insert) void page_insert(int index, const char16_t* text, std::size_t length);
 KVINTRA_PAGE(refuse) void page_refuse(int index);
 }

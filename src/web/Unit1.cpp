@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "form/FieldPaste.h"
 #include "form/Form1Layout.h"
 #include "web/Page.h"
 
@@ -38,17 +37,6 @@ TForm1::TForm1() : controller_(*this, ".", form::TabAtTheEnds::LeavesTheWindow) 
     controller_.Start();
 }
 
-void TForm1::Paste(form::ControlId field, std::u16string_view pasted) {
-    int start = 0, end = 0, length = 0;
-    page_selection(PageIndex(field), &start, &end, &length);
-    const auto part = form::PastedPart(pasted, static_cast<std::size_t>(length - (end - start)));
-    if (!part) {
-        page_refuse(PageIndex(field));
-        return;
-    }
-    page_insert(PageIndex(field), part->data(), part->size());
-}
-
 void TForm1::MessageClosed() {
     messageOpen_ = false;
     if (!pendingFocus_) return;
@@ -56,8 +44,8 @@ void TForm1::MessageClosed() {
     pendingFocus_.reset();
 }
 
-std::string TForm1::FieldText(std::size_t row) const {
-    return Text(form::FieldId(row));
+std::string TForm1::FieldText(form::ControlId field) const {
+    return Text(field);
 }
 
 void TForm1::SetCaption(form::ControlId label, std::string_view text) {
@@ -87,18 +75,19 @@ void TForm1::ShowFocusCue() {
     page_show_focus_cue();
 }
 
-// A screen reader reads the mean with its name from the live region; the result block, from
-// its headers down to the mean, is brought into view where it is not whole (a phone).
-void TForm1::ResultsShown() {
-    const form::ControlId mean = form::MeanLabelId();
-    const std::string told = form::ControlOf(mean).accessibleName + ": " + Text(mean);
-    // The block's top: a header of its first line.
-    const auto& all = form::Controls();
-    std::size_t header = 0;
-    while (all[header].role.part != form::Part::ResultHeaders || all[header].role.line != 0) {
-        ++header;
-    }
-    page_results_shown(static_cast<int>(header), PageIndex(mean), told.data(), told.size());
+void TForm1::ReplaceSelection(form::ControlId field, std::u16string_view text) {
+    page_insert(PageIndex(field), text.data(), text.size());
+}
+
+void TForm1::RefusePaste(form::ControlId field) {
+    page_refuse(PageIndex(field));
+}
+
+// The page's live region says the announcement; the block is brought into view where it is
+// not whole (a phone).
+void TForm1::ResultsShown(const form::ShownResults& shown) {
+    page_results_shown(PageIndex(shown.first), PageIndex(shown.last), shown.announcement.data(),
+                       shown.announcement.size());
 }
 
 }  // namespace kvintra::web

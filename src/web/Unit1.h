@@ -20,19 +20,19 @@ public:
 
     form::Form1Controller& Controller() { return controller_; }
 
-    // A paste into a field: taken as far as it goes, or refused visibly.
-    void Paste(form::ControlId field, std::u16string_view pasted);
     // The message has been closed: the focus the controller asked for meanwhile is given.
     void MessageClosed();
 
     // form::Form1View
-    std::string FieldText(std::size_t row) const override;
+    std::string FieldText(form::ControlId field) const override;
     void SetCaption(form::ControlId label, std::string_view text) override;
     void ShowMessage(std::string_view title, std::string_view text) override;
     void Focus(form::ControlId control) override;
     void SelectAll(form::ControlId field) override;
     void ShowFocusCue() override;
-    void ResultsShown() override;
+    void ReplaceSelection(form::ControlId field, std::u16string_view text) override;
+    void RefusePaste(form::ControlId field) override;
+    void ResultsShown(const form::ShownResults& shown) override;
 
 private:
     bool messageOpen_ = false;

@@ -178,7 +178,7 @@ void TForm1::CreateControls() {
             case form::Kind::Edit:
                 made = CreateChild(handle_, instance_, id, WS_EX_CLIENTEDGE, L"EDIT",
                                    Widen(design.text), WS_TABSTOP | ES_AUTOHSCROLL, place);
-                // Typing stops at the limit; a paste past it is refused in Paste.
+                // Typing stops at the limit; a paste is the controller's to take or refuse.
                 SendMessageW(made, EM_SETLIMITTEXT, form::kFieldLengthLimit, 0);
                 break;
             case form::Kind::Button:
@@ -287,8 +287,8 @@ void TForm1::Button1Click() {
     controller_.Button1Click();
 }
 
-std::string TForm1::FieldText(std::size_t row) const {
-    return Narrow(WindowText(Control(form::FieldId(row))));
+std::string TForm1::FieldText(form::ControlId field) const {
+    return Narrow(WindowText(Control(field)));
 }
 
 void TForm1::SetCaption(form::ControlId label, std::string_view text) {
@@ -305,8 +305,7 @@ void TForm1::Focus(form::ControlId control) {
 }
 
 void TForm1::SelectAll(form::ControlId field) {
-    // Selected from the end back to the start, so that the caret, and with it the field's
-    // view, is at the start: a text wider than the field shows its first characters.
+    // From the end back to the start: the caret is where the selection ends.
     HWND edit = Control(field);
     SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(GetWindowTextLengthW(edit)), 0);
 }
@@ -315,28 +314,32 @@ void TForm1::ShowFocusCue() {
     SendMessageW(handle_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
-// The mean's label is the live region: a screen reader reads it out once per calculation.
-void TForm1::ResultsShown() {
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Control(form::MeanLabelId()), OBJID_CLIENT,
+void TForm1::ReplaceSelection(form::ControlId field, std::u16string_view text) {
+    const std::wstring inserted(text.begin(), text.end());
+    SendMessageW(Control(field), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
+}
+
+void TForm1::RefusePaste(form::ControlId) {
+    MessageBeep(MB_OK);
+}
+
+// The announced label is a live region: a screen reader reads it out once per calculation.
+// The window shows the whole block always.
+void TForm1::ResultsShown(const form::ShownResults& shown) {
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Control(shown.announced), OBJID_CLIENT,
                    CHILDID_SELF);
 }
 
-void TForm1::Paste(HWND field) {
+void TForm1::Paste(form::ControlId id) {
+    HWND field = Control(id);
     const std::optional<std::wstring> clipboard = ClipboardText(field);
     if (!clipboard) return;
     DWORD start = 0, end = 0;
     SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     const auto kept = static_cast<std::size_t>(GetWindowTextLengthW(field)) - (end - start);
-    const std::u16string_view pasted(reinterpret_cast<const char16_t*>(clipboard->data()),
-                                     clipboard->size());
-    const auto part = form::PastedPart(pasted, kept);
-    if (!part) {
-        MessageBeep(MB_OK);
-        return;
-    }
-    const std::wstring inserted(part->begin(), part->end());
-    SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
+    controller_.Paste(id, {reinterpret_cast<const char16_t*>(clipboard->data()), clipboard->size()},
+                      kept);
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -462,7 +465,7 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM w, LPARA
         }
         case WM_PASTE:
             if (described.kind != form::Kind::Edit) break;
-            self->Paste(control);
+            self->Paste(id);
             return 0;
         case WM_NCDESTROY:
             RemoveWindowSubclass(control, &TForm1::ControlProc, design);

@@ -1,5 +1,7 @@
 #include "BehaviourSuite.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <variant>
 
 #include "calc/RunCalculation.h"
@@ -29,6 +31,9 @@ Step Pasted(std::string field, std::string text) {
 }
 Step Clicked(std::string control) {
     return {Action::Click, std::move(control), {}, {}};
+}
+Step Tapped(std::string control) {
+    return {Action::Tap, std::move(control), {}, {}};
 }
 Step FocusedOn(std::string control) {
     return {Action::FocusOn, std::move(control), {}, {}};
@@ -187,6 +192,19 @@ std::vector<Case> Build() {
     clickField.texts = {{Edit(4), "507"}};
     all.push_back(clickField);
 
+    // A tap selects: a finger cannot place the cursor with care, and the next figure
+    // replaces the old.
+    Case tapField = Expect("a tap into a field selects its text", {Tapped(Edit(4))}, Edit(4));
+    tapField.selection = Selection::Whole;
+    all.push_back(tapField);
+    tapField.name = "typing after a tap into a field replaces its text";
+    tapField.steps.push_back(Typed("7"));
+    tapField.selection = Selection::Unchecked;
+    tapField.texts = {{Edit(4), "7"}};
+    all.push_back(tapField);
+    all.push_back(
+        Expect("a tap on the button calculates", {Tapped(kButton)}, kButton, Table::Calculated));
+
     Case menu = Expect("a field's context menu closed selects nothing",
                        {Clicked(Edit(4)), Press(Action::ContextMenu)}, Edit(4));
     menu.selection = Selection::None;
@@ -232,6 +250,15 @@ std::vector<Case> Build() {
         Edit(1));
     longest.texts = {{Edit(1), std::string(form::kFieldLengthLimit - 2, '0') + "42"}};
     all.push_back(longest);
+
+    // The limit holds for typing too.
+    Case full =
+        Expect("typing into a field at the length limit adds nothing",
+               {Press(Action::Tab),
+                FromClipboard(std::string(form::kFieldLengthLimit - 2, '0') + "42"), Typed("7")},
+               Edit(1));
+    full.texts = {{Edit(1), std::string(form::kFieldLengthLimit - 2, '0') + "42"}};
+    all.push_back(full);
 
     // Only Enter and Tab are the window's; other keys are the field's own.
     Case otherKeys = Expect("Escape and the arrows leave the focus in the field",
@@ -289,7 +316,15 @@ void Take(Driver& driver, const Step& step) {
             return driver.Reactivate();
         case Action::ClipboardPaste:
             return driver.PasteFromClipboard(step.text);
+        case Action::Tap:
+            return driver.Tap(step.control);
     }
+}
+
+// A text as a failure shows it: a long one by its start and its length.
+std::string Shown(const std::string& text) {
+    if (text.size() <= 40) return "\"" + text + "\"";
+    return "\"" + text.substr(0, 20) + "…\" (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::string Joined(const std::vector<std::string>& texts) {
@@ -328,6 +363,16 @@ const std::vector<std::string>& BadInputs() {
     return all;
 }
 
+void Driver::Tap(std::string_view) {
+    throw std::logic_error("a tap on a front end without a touch screen");
+}
+
+std::string CannotRun(Driver& driver, const Case& c) {
+    const bool taps = std::any_of(c.steps.begin(), c.steps.end(),
+                                  [](const Step& step) { return step.action == Action::Tap; });
+    return taps && !driver.Taps() ? "no touch screen" : "";
+}
+
 std::vector<std::string> RunCase(Driver& driver, const Case& c) {
     std::vector<std::string> before = Captions(driver);
     for (const Step& step : c.steps) {
@@ -352,6 +397,9 @@ std::vector<std::string> RunCase(Driver& driver, const Case& c) {
         const std::string expected = c.selection == Selection::Whole ? driver.Text(focus) : "";
         expect(selected == expected,
                "selected \"" + selected + "\" in " + focus + ", expected \"" + expected + "\"");
+        if (c.selection == Selection::Whole && !expected.empty()) {
+            expect(driver.CaretAtStart(focus), "the caret is not at the start of " + focus);
+        }
     }
 
     const std::vector<std::string> shown = Captions(driver);
@@ -385,6 +433,8 @@ std::vector<std::string> RunCase(Driver& driver, const Case& c) {
     if (messages > 0) {
         const std::string text = driver.LastMessage();
         expect(text == kRejectionMessage, "the message read \"" + text + "\"");
+        const int buttons = driver.LastMessageButtons();
+        expect(buttons == 1, "the message had " + std::to_string(buttons) + " buttons, not one");
     }
     const int announced = driver.Announcements();
     expect(announced == c.announced, "figures announced " + std::to_string(announced) +
@@ -392,7 +442,7 @@ std::vector<std::string> RunCase(Driver& driver, const Case& c) {
     if (c.focusCue) expect(driver.FocusCueShown(), "no focus cue");
     for (const auto& [control, text] : c.texts) {
         const std::string actual = driver.Text(control);
-        expect(actual == text, control + " reads \"" + actual + "\", expected \"" + text + "\"");
+        expect(actual == text, control + " reads " + Shown(actual) + ", expected " + Shown(text));
     }
     return failures;
 }

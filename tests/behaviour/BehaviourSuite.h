@@ -32,6 +32,7 @@ enum class Action {
     ContextMenu,     // the focused control's context menu opened, then closed with Escape
     Reactivate,      // another window activated, then this one again
     ClipboardPaste,  // `text` put on the clipboard and pasted into the focused control
+    Tap,             // a finger's tap on `control` (on a field: near its right end)
 };
 
 struct Step {
@@ -41,7 +42,8 @@ struct Step {
     form::Modifiers held;
 };
 
-enum class Selection { Unchecked, Whole, None };  // of the focused field
+// Of the focused field. Whole: all its text, the caret at its start.
+enum class Selection { Unchecked, Whole, None };
 
 enum class Table {
     Empty,       // nothing shown yet
@@ -85,13 +87,19 @@ public:
     virtual std::string FocusName() = 0;
     virtual std::string Text(std::string_view control) = 0;  // a field's text or a caption
     virtual std::string SelectedText(std::string_view field) = 0;
+    // Whether the field's caret (the moving end of its selection) is at its start.
+    virtual bool CaretAtStart(std::string_view field) = 0;
     virtual int MessagesShown() = 0;  // since the window opened
     virtual std::string LastMessage() = 0;
+    virtual int LastMessageButtons() = 0;
     virtual int Announcements() = 0;  // since the window opened
     virtual bool FocusCueShown() = 0;
     virtual std::string DecimalSeparator() = 0;  // the one the next click uses
     // Whether Tab past the last control leaves the window, as from a page.
     virtual bool TabLeavesTheWindow() { return false; }
+    // A touch screen's tap, where the front end can be given one.
+    virtual bool Taps() { return false; }
+    virtual void Tap(std::string_view control);
 };
 
 const std::vector<Case>& Cases();
@@ -102,6 +110,10 @@ std::string TestName(std::size_t index);
 
 // Texts that no field accepts, each of a different kind.
 const std::vector<std::string>& BadInputs();
+
+// Why `driver` cannot take the case's steps (a tap where it has no touch screen); empty
+// when it can.
+std::string CannotRun(Driver& driver, const Case& c);
 
 // Runs the case on a new window behind `driver`; returns what did not hold, empty if all did.
 std::vector<std::string> RunCase(Driver& driver, const Case& c);

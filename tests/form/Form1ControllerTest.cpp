@@ -17,15 +17,18 @@
 namespace kvintra::form {
 namespace {
 
-// A window without a toolkit: it holds texts, the focus and a selection, and writes down
-// every call it gets.
+// A window without a toolkit: it holds texts, the focus and a selection, writes down every
+// call it gets, and reports a focus it is given back to the controller from within, as every
+// toolkit does.
 class FakeView final : public Form1View {
 public:
     FakeView() {
         for (const Control& c : Controls()) texts[c.name] = c.text;
     }
 
-    std::string FieldText(std::size_t row) const override { return texts.at(EditName(row)); }
+    std::string FieldText(ControlId field) const override {
+        return texts.at(ControlOf(field).name);
+    }
     void SetCaption(ControlId label, std::string_view text) override {
         calls.push_back("caption " + ControlOf(label).name + " " + std::string(text));
         texts[ControlOf(label).name] = text;
@@ -34,27 +37,51 @@ public:
         calls.push_back("message " + std::string(title) + ": " + std::string(text));
         messages.emplace_back(text);
     }
+    // A toolkit tells of a focus only when it moves.
     void Focus(ControlId control) override {
         calls.push_back("focus " + ControlOf(control).name);
-        focus = ControlOf(control).name;
-        selected = false;
+        if (focus == ControlOf(control).name) return;
+        PutFocus(ControlOf(control).name);
+        controller->FocusArrived(control, FocusCause::Keyboard);
     }
     void SelectAll(ControlId field) override {
         calls.push_back("select " + ControlOf(field).name);
-        if (ControlOf(field).name == focus) selected = true;
+        if (ControlOf(field).name != focus) return;
+        selected = true;
+        caretAtStart = true;
     }
     void ShowFocusCue() override {
         calls.push_back("cue");
         focusCue = true;
     }
-    void ResultsShown() override {
-        calls.push_back("results shown");
+    void ReplaceSelection(ControlId field, std::u16string_view text) override {  // ASCII
+        calls.push_back("replace " + ControlOf(field).name);
+        std::string& shown = texts[ControlOf(field).name];
+        if (selected) shown.clear();
+        selected = false;
+        shown.append(text.begin(), text.end());
+    }
+    void RefusePaste(ControlId field) override {
+        calls.push_back("refuse " + ControlOf(field).name);
+    }
+    void ResultsShown(const ShownResults& shown) override {
+        calls.push_back("results shown: " + ControlOf(shown.announced).name + " says \"" +
+                        shown.announcement + "\", " + ControlOf(shown.first).name + " to " +
+                        ControlOf(shown.last).name + " in view");
         ++announcements;
     }
 
+    // Where the user's input puts the focus, before the toolkit tells.
+    void PutFocus(std::string control) {
+        focus = std::move(control);
+        selected = false;
+    }
+
+    Form1Controller* controller = nullptr;
     std::map<std::string, std::string, std::less<>> texts;
     std::string focus;
     bool selected = false;
+    bool caretAtStart = false;  // of a selection
     bool focusCue = false;
     int announcements = 0;
     std::vector<std::string> messages;
@@ -65,37 +92,40 @@ public:
 // decisions left to the controller.
 class FakeDriver final : public behaviour::Driver {
 public:
+    // The view is told of its controller before the controller starts.
     explicit FakeDriver(TabAtTheEnds ends = TabAtTheEnds::GoesRound)
-        : controller(view, ",", ends), ends_(ends) {
+        : controller((view.controller = &controller, view), ",", ends), ends_(ends) {
         controller.Start();
     }
 
     void Enter(Modifiers held) override { KeyDown(Key::Enter, held); }
     // A Tab the window leaves to the page takes the focus out of it.
     void Tab(Modifiers held) override {
-        if (!KeyDown(Key::Tab, held)) view.focus = "(none)";
+        if (!KeyDown(Key::Tab, held)) view.PutFocus("(none)");
     }
+    // Key by key, up to the field's length limit, as every toolkit is told.
     void Type(std::string_view text) override {
         if (!FocusedField()) return;
         std::string& field = view.texts[view.focus];
         if (view.selected) field.clear();
         view.selected = false;
-        field += text;
+        for (const char c : text) {
+            if (field.size() < kFieldLengthLimit) field += c;
+        }
     }
     void Paste(std::string_view field, std::string_view text) override {
         view.texts[std::string(field)] = text;
     }
     void Click(std::string_view control) override {
-        view.focus = control;
-        view.selected = false;
-        controller.FocusArrived(IdOf(control), FocusCause::Pointer);
+        Arrive(control, FocusCause::Pointer);
         if (control == kButtonName) controller.Button1Click();
     }
-    void FocusOn(std::string_view control) override {
-        view.focus = control;
-        view.selected = false;
-        controller.FocusArrived(IdOf(control), FocusCause::Keyboard);
+    void Tap(std::string_view control) override {
+        Arrive(control, FocusCause::Touch);
+        if (control == kButtonName) controller.Button1Click();
     }
+    bool Taps() override { return true; }
+    void FocusOn(std::string_view control) override { Arrive(control, FocusCause::Keyboard); }
     void ChangeSeparator(std::string_view separator) override {
         controller.DecimalSeparatorChanged(std::string(separator));
     }
@@ -110,19 +140,14 @@ public:
     // A toolkit that forgets the focus while the window is inactive: the controller gives it.
     void Reactivate() override {
         controller.Deactivated();
-        view.focus = "(none)";
-        view.selected = false;
+        view.PutFocus("(none)");
         controller.Activated();
     }
     void PasteFromClipboard(std::string_view text) override {  // ASCII in the table
         if (!FocusedField()) return;
-        std::string& field = view.texts[view.focus];
         const std::u16string pasted(text.begin(), text.end());
-        const auto part = PastedPart(pasted, view.selected ? 0 : field.size());
-        if (!part) return;
-        if (view.selected) field.clear();
-        view.selected = false;
-        field.append(part->begin(), part->end());
+        const std::size_t kept = view.selected ? 0 : view.texts[view.focus].size();
+        controller.Paste(IdOf(view.focus), pasted, kept);
     }
 
     std::string FocusName() override { return view.focus; }
@@ -130,8 +155,12 @@ public:
     std::string SelectedText(std::string_view field) override {
         return view.selected && field == view.focus ? view.texts[std::string(field)] : "";
     }
+    bool CaretAtStart(std::string_view field) override {
+        return field == view.focus && (!view.selected || view.caretAtStart);
+    }
     int MessagesShown() override { return static_cast<int>(view.messages.size()); }
     std::string LastMessage() override { return view.messages.back(); }
+    int LastMessageButtons() override { return 1; }  // what ShowMessage promises
     int Announcements() override { return view.announcements; }
     bool FocusCueShown() override { return view.focusCue; }
     std::string DecimalSeparator() override { return controller.DecimalSeparator(); }
@@ -141,6 +170,11 @@ public:
     Form1Controller controller;
 
 private:
+    // The focus put on a control by the user, and told as the toolkit tells it.
+    void Arrive(std::string_view control, FocusCause cause) {
+        view.PutFocus(std::string(control));
+        controller.FocusArrived(IdOf(control), cause);
+    }
     // A key goes to the control with the focus; with none (the focus out of the window),
     // nowhere.
     bool KeyDown(Key key, Modifiers held) {
@@ -186,7 +220,9 @@ TEST(Form1Controller, StartFocusesAndSelectsTheFirstField) {
 TEST(Form1Controller, AClickSetsTheSeventeenCaptionsInOutputOrderThenTellsTheyAreShown) {
     FakeDriver driver;
     FieldTexts texts;
-    for (std::size_t row = 0; row < kMatches; ++row) texts[row] = driver.view.FieldText(row);
+    for (std::size_t row = 0; row < kMatches; ++row) {
+        texts[row] = driver.view.FieldText(FieldId(row));
+    }
     driver.view.calls.clear();
     driver.controller.Button1Click();
     // The calculation's texts (pinned in its own tests), each on its label.
@@ -197,10 +233,73 @@ TEST(Form1Controller, AClickSetsTheSeventeenCaptionsInOutputOrderThenTellsTheyAr
     }
     expected.push_back("caption Label20 " + shown[kSumText]);
     expected.push_back("caption LMv " + shown[kMeanText]);
-    expected.push_back("results shown");
+    expected.push_back(
+        "results shown: LMv says \"Medelvärde, antal rätt: Mv = 6,5\", Label8 to LMv in view");
     EXPECT_EQ(driver.view.calls, expected);
     EXPECT_EQ(driver.view.texts["LR7"], "20,95");
     EXPECT_EQ(driver.view.texts["LMv"], "Mv = 6,5");
+}
+
+// Each toolkit tells of the focus it is given from within; the text is selected once.
+TEST(Form1Controller, EnterInAFieldMovesOnAndSelectsTheNextFieldOnce) {
+    FakeDriver driver;
+    for (std::size_t row = 0; row + 1 < kMatches; ++row) {
+        driver.view.calls.clear();
+        EXPECT_FALSE(driver.controller.KeyDown(FieldId(row), Key::Enter, {}));
+        const std::string next = EditName(row + 1);
+        EXPECT_EQ(driver.view.calls,
+                  (std::vector<std::string>{"cue", "focus " + next, "select " + next}));
+    }
+    driver.view.calls.clear();
+    driver.controller.KeyDown(FieldId(kMatches - 1), Key::Enter, {true, true, true});
+    EXPECT_EQ(driver.view.calls, (std::vector<std::string>{"cue", "focus Button1"}));
+}
+
+// Where the toolkit does not tell (the control has the focus already), the controller
+// selects itself.
+TEST(Form1Controller, BackInTheWindowAFieldThatKeptTheFocusIsSelectedOnce) {
+    FakeDriver driver;
+    driver.controller.Deactivated();
+    driver.view.calls.clear();
+    driver.controller.Activated();
+    EXPECT_EQ(driver.view.calls, (std::vector<std::string>{"focus Edit1", "select Edit1"}));
+}
+
+TEST(Form1Controller, APasteGoesInAsItsFirstLineOrIsRefusedWhole) {
+    struct Paste {
+        std::u16string pasted;
+        std::size_t kept;
+        std::string call;
+        std::string text;  // Edit3's text after it, where a paste replaces its selected "50"
+    };
+    const std::u16string longest(kFieldLengthLimit, u'1');
+    const Paste pastes[] = {
+        {u"42", 0, "replace Edit3", "42"},
+        {u"42\r\n17", 0, "replace Edit3", "42"},
+        {std::u16string(u"4\0"
+                        "2",
+                        3),
+         0, "replace Edit3", "4"},
+        {u"\n42", 0, "replace Edit3", ""},
+        {longest, 0, "replace Edit3", std::string(kFieldLengthLimit, '1')},
+        {longest + u"1", 0, "refuse Edit3", "50"},
+        {longest.substr(2), 2, "replace Edit3", std::string(kFieldLengthLimit - 2, '1')},
+        {longest.substr(1), 2, "refuse Edit3", "50"},
+        {longest.substr(1) + u"\n1", 1, "replace Edit3", std::string(kFieldLengthLimit - 1, '1')},
+    };
+    for (const Paste& paste : pastes) {
+        FakeDriver driver;
+        driver.controller.KeyDown(FieldId(1), Key::Enter, {});
+        driver.view.calls.clear();
+        driver.controller.Paste(FieldId(2), paste.pasted, paste.kept);
+        EXPECT_EQ(driver.view.calls, (std::vector<std::string>{paste.call}))
+            << paste.pasted.size() << " pasted, " << paste.kept << " kept";
+        EXPECT_EQ(driver.view.texts["Edit3"], paste.text) << paste.pasted.size() << " pasted";
+    }
+    FakeDriver driver;
+    driver.view.calls.clear();
+    driver.controller.Paste(ButtonId(), u"42", 0);
+    EXPECT_TRUE(driver.view.calls.empty());
 }
 
 TEST(Form1Controller, EveryBadInputGivesTheMessageAndNoCaption) {

@@ -29,51 +29,115 @@ TEST(Form1Layout, EveryDesignerNameOnceAndNoOther) {
     EXPECT_EQ(names, expected);
 }
 
-TEST(Form1Layout, PlacesAndTextsOfTheDesign) {
-    struct Case {
-        const char* name;
-        Rect rect;
-        const char* text;
-        Kind kind;
-    };
-    const Case cases[] = {
-        {"Edit1", {109, 65, 35, 21}, "50", Kind::Edit},
-        {"Edit13", {109, 305, 35, 21}, "50", Kind::Edit},
-        {"Edit14", {109, 325, 35, 21}, "0", Kind::Edit},
-        {"Label1", {40, 67, 38, 13}, "Match 1", Kind::Label},
-        {"Label21", {40, 207, 38, 13}, "Match 8", Kind::Label},
-        {"Label26", {40, 227, 38, 13}, "Match 9", Kind::Label},
-        {"Label27", {40, 247, 44, 13}, "Match 10", Kind::Label},
-        {"Label31", {40, 327, 44, 13}, "Match 14", Kind::Label},
-        {"Label9", {212, 67, 15, 13}, "14", Kind::Label},
-        {"Label16", {212, 207, 15, 13}, "7", Kind::Label},
-        {"Label32", {212, 227, 15, 13}, "6", Kind::Label},
-        {"Label38", {212, 347, 15, 13}, "0", Kind::Label},
-        {"LR14", {248, 67, 50, 13}, "", Kind::Label},
-        {"LR0", {248, 347, 50, 13}, "", Kind::Label},
-        {"Label20", {245, 368, 50, 13}, "", Kind::Label},
-        {"LMv", {231, 392, 67, 13}, "", Kind::Label},
-        {"Label22", {100, 29, 55, 13}, "Sannolikhet", Kind::Label},
-        {"Label23", {117, 42, 19, 13}, "[%]", Kind::Label},
-        {"Label8", {208, 29, 25, 13}, "Antal", Kind::Label},
-        {"Label18", {212, 42, 18, 13}, "rätt", Kind::Label},
-        {"Label17", {255, 29, 55, 13}, "Sannolikhet", Kind::Label},
-        {"Label19", {272, 42, 19, 13}, "[%]", Kind::Label},
-        {"Label39", {410, 362, 117, 13}, "Ett program från Brivena", Kind::Label},
-        {"Button1", {90, 362, 72, 28}, "Beräkna", Kind::Button},
-        {"Shape1", {199, 25, 124, 1}, "", Kind::Shape},
-        {"Shape5", {242, 25, 1, 361}, "", Kind::Shape},
-        {"Shape13", {32, 59, 130, 1}, "", Kind::Shape},
-        {"Memo1", {366, 27, 227, 329}, nullptr, Kind::Memo},
-    };
-    for (const Case& c : cases) {
-        const Control& control = ControlNamed(c.name);
-        EXPECT_EQ(control.rect, c.rect) << c.name;
-        EXPECT_EQ(control.kind, c.kind) << c.name;
-        if (c.text) {
-            EXPECT_EQ(control.text, c.text) << c.name;
-        }
+// The window as designed, written out here once more by hand: every control but the help
+// panel, with its kind, place, initial text and alignment.
+struct Designed {
+    const char* name;
+    Kind kind;
+    Rect rect;
+    const char* text;
+    Align align;
+};
+const Designed kDesign[] = {
+    {"Label1", Kind::Label, {40, 67, 38, 13}, "Match 1", Align::Left},
+    {"Edit1", Kind::Edit, {109, 65, 35, 21}, "50", Align::Left},
+    {"Label2", Kind::Label, {40, 87, 38, 13}, "Match 2", Align::Left},
+    {"Edit2", Kind::Edit, {109, 85, 35, 21}, "50", Align::Left},
+    {"Label3", Kind::Label, {40, 107, 38, 13}, "Match 3", Align::Left},
+    {"Edit3", Kind::Edit, {109, 105, 35, 21}, "50", Align::Left},
+    {"Label4", Kind::Label, {40, 127, 38, 13}, "Match 4", Align::Left},
+    {"Edit4", Kind::Edit, {109, 125, 35, 21}, "50", Align::Left},
+    {"Label5", Kind::Label, {40, 147, 38, 13}, "Match 5", Align::Left},
+    {"Edit5", Kind::Edit, {109, 145, 35, 21}, "50", Align::Left},
+    {"Label6", Kind::Label, {40, 167, 38, 13}, "Match 6", Align::Left},
+    {"Edit6", Kind::Edit, {109, 165, 35, 21}, "50", Align::Left},
+    {"Label7", Kind::Label, {40, 187, 38, 13}, "Match 7", Align::Left},
+    {"Edit7", Kind::Edit, {109, 185, 35, 21}, "50", Align::Left},
+    {"Label21", Kind::Label, {40, 207, 38, 13}, "Match 8", Align::Left},
+    {"Edit8", Kind::Edit, {109, 205, 35, 21}, "50", Align::Left},
+    {"Label26", Kind::Label, {40, 227, 38, 13}, "Match 9", Align::Left},
+    {"Edit9", Kind::Edit, {109, 225, 35, 21}, "50", Align::Left},
+    {"Label27", Kind::Label, {40, 247, 44, 13}, "Match 10", Align::Left},
+    {"Edit10", Kind::Edit, {109, 245, 35, 21}, "50", Align::Left},
+    {"Label28", Kind::Label, {40, 267, 44, 13}, "Match 11", Align::Left},
+    {"Edit11", Kind::Edit, {109, 265, 35, 21}, "50", Align::Left},
+    {"Label29", Kind::Label, {40, 287, 44, 13}, "Match 12", Align::Left},
+    {"Edit12", Kind::Edit, {109, 285, 35, 21}, "50", Align::Left},
+    {"Label30", Kind::Label, {40, 307, 44, 13}, "Match 13", Align::Left},
+    {"Edit13", Kind::Edit, {109, 305, 35, 21}, "50", Align::Left},
+    {"Label31", Kind::Label, {40, 327, 44, 13}, "Match 14", Align::Left},
+    {"Edit14", Kind::Edit, {109, 325, 35, 21}, "0", Align::Left},
+    {"Label9", Kind::Label, {212, 67, 15, 13}, "14", Align::Right},
+    {"LR14", Kind::Label, {248, 67, 50, 13}, "", Align::Right},
+    {"Label10", Kind::Label, {212, 87, 15, 13}, "13", Align::Right},
+    {"LR13", Kind::Label, {248, 87, 50, 13}, "", Align::Right},
+    {"Label11", Kind::Label, {212, 107, 15, 13}, "12", Align::Right},
+    {"LR12", Kind::Label, {248, 107, 50, 13}, "", Align::Right},
+    {"Label12", Kind::Label, {212, 127, 15, 13}, "11", Align::Right},
+    {"LR11", Kind::Label, {248, 127, 50, 13}, "", Align::Right},
+    {"Label13", Kind::Label, {212, 147, 15, 13}, "10", Align::Right},
+    {"LR10", Kind::Label, {248, 147, 50, 13}, "", Align::Right},
+    {"Label14", Kind::Label, {212, 167, 15, 13}, "9", Align::Right},
+    {"LR9", Kind::Label, {248, 167, 50, 13}, "", Align::Right},
+    {"Label15", Kind::Label, {212, 187, 15, 13}, "8", Align::Right},
+    {"LR8", Kind::Label, {248, 187, 50, 13}, "", Align::Right},
+    {"Label16", Kind::Label, {212, 207, 15, 13}, "7", Align::Right},
+    {"LR7", Kind::Label, {248, 207, 50, 13}, "", Align::Right},
+    {"Label32", Kind::Label, {212, 227, 15, 13}, "6", Align::Right},
+    {"LR6", Kind::Label, {248, 227, 50, 13}, "", Align::Right},
+    {"Label33", Kind::Label, {212, 247, 15, 13}, "5", Align::Right},
+    {"LR5", Kind::Label, {248, 247, 50, 13}, "", Align::Right},
+    {"Label34", Kind::Label, {212, 267, 15, 13}, "4", Align::Right},
+    {"LR4", Kind::Label, {248, 267, 50, 13}, "", Align::Right},
+    {"Label35", Kind::Label, {212, 287, 15, 13}, "3", Align::Right},
+    {"LR3", Kind::Label, {248, 287, 50, 13}, "", Align::Right},
+    {"Label36", Kind::Label, {212, 307, 15, 13}, "2", Align::Right},
+    {"LR2", Kind::Label, {248, 307, 50, 13}, "", Align::Right},
+    {"Label37", Kind::Label, {212, 327, 15, 13}, "1", Align::Right},
+    {"LR1", Kind::Label, {248, 327, 50, 13}, "", Align::Right},
+    {"Label38", Kind::Label, {212, 347, 15, 13}, "0", Align::Right},
+    {"LR0", Kind::Label, {248, 347, 50, 13}, "", Align::Right},
+    {"Label22", Kind::Label, {100, 29, 55, 13}, "Sannolikhet", Align::Left},
+    {"Label23", Kind::Label, {117, 42, 19, 13}, "[%]", Align::Left},
+    {"Label8", Kind::Label, {208, 29, 25, 13}, "Antal", Align::Left},
+    {"Label18", Kind::Label, {212, 42, 18, 13}, "rätt", Align::Left},
+    {"Label17", Kind::Label, {255, 29, 55, 13}, "Sannolikhet", Align::Left},
+    {"Label19", Kind::Label, {272, 42, 19, 13}, "[%]", Align::Left},
+    {"Label20", Kind::Label, {245, 368, 50, 13}, "", Align::Right},
+    {"LMv", Kind::Label, {231, 392, 67, 13}, "", Align::Right},
+    {"Shape1", Kind::Shape, {199, 25, 124, 1}, "", Align::Left},
+    {"Shape2", Kind::Shape, {199, 59, 124, 1}, "", Align::Left},
+    {"Shape3", Kind::Shape, {199, 363, 124, 1}, "", Align::Left},
+    {"Shape4", Kind::Shape, {199, 26, 1, 338}, "", Align::Left},
+    {"Shape5", Kind::Shape, {242, 25, 1, 361}, "", Align::Left},
+    {"Shape6", Kind::Shape, {322, 26, 1, 360}, "", Align::Left},
+    {"Shape7", Kind::Shape, {242, 385, 81, 1}, "", Align::Left},
+    {"Shape8", Kind::Shape, {32, 59, 1, 291}, "", Align::Left},
+    {"Shape9", Kind::Shape, {161, 25, 1, 325}, "", Align::Left},
+    {"Shape10", Kind::Shape, {90, 25, 72, 1}, "", Align::Left},
+    {"Shape11", Kind::Shape, {32, 349, 130, 1}, "", Align::Left},
+    {"Shape12", Kind::Shape, {90, 25, 1, 325}, "", Align::Left},
+    {"Shape13", Kind::Shape, {32, 59, 130, 1}, "", Align::Left},
+    {"Button1", Kind::Button, {90, 362, 72, 28}, "Beräkna", Align::Left},
+    {"Label39", Kind::Label, {410, 362, 117, 13}, "Ett program från Brivena", Align::Left},
+    {"Label40", Kind::Label, {428, 376, 79, 13}, "www.brivena.se", Align::Left},
+};
+
+TEST(Form1Layout, EveryControlAsDesigned) {
+    for (const Designed& d : kDesign) {
+        const auto id = FindControl(d.name);
+        ASSERT_TRUE(id) << d.name;
+        const Control& control = ControlOf(*id);
+        EXPECT_EQ(control.kind, d.kind) << d.name;
+        EXPECT_EQ(control.rect, d.rect) << d.name;
+        EXPECT_EQ(control.text, d.text) << d.name;
+        EXPECT_EQ(control.align, d.align) << d.name;
     }
+    // And nothing else but the help panel.
+    EXPECT_EQ(Controls().size(), std::size(kDesign) + 1);
+    const Control& memo = ControlNamed(kMemoName);
+    EXPECT_EQ(memo.kind, Kind::Memo);
+    EXPECT_EQ(memo.rect, (Rect{366, 27, 227, 329}));
 }
 
 TEST(Form1Layout, ResultsAreRightAlignedAndFixedAndOnlyCreditsUseTheCreditFont) {
@@ -188,17 +252,40 @@ TEST(Form1Layout, AHelpLineGoesOnInTheNextUnlessItIsAHeading) {
 }
 
 TEST(Form1Layout, HelpTextLineByLine) {
-    const auto& lines = HelpTextLines();
-    ASSERT_EQ(lines.size(), 29u);
-    EXPECT_EQ(lines[0], "Med programmet kan du göra en hel del ");
-    EXPECT_EQ(lines[5], "Hur många rätt blir det på enkelraden?");
-    EXPECT_EQ(lines[28], "tecknen.");
-    for (const std::size_t empty : {3u, 8u, 11u, 14u, 20u}) EXPECT_EQ(lines[empty], "") << empty;
-    for (const std::size_t spaced : {0u, 1u, 4u, 6u, 9u, 16u, 18u, 24u, 26u, 27u}) {
-        EXPECT_TRUE(lines[spaced].ends_with(' ')) << spaced;
-    }
+    const std::vector<std::string_view> expected = {
+        "Med programmet kan du göra en hel del ",
+        "beräkningar om du kan uppskatta lagens ",
+        "vinstchanser.",
+        "",
+        "Exempel 1 ",
+        "Hur många rätt blir det på enkelraden?",
+        "Ändra de förinställda sannolikheterna till ",
+        "dina siffror och klicka på beräkna.",
+        "",
+        "Sannolikheterna anges i procent, heltal ",
+        "0-100.",
+        "",
+        "Supertotokupongen kan ha 14 matcher.",
+        "För stryktipset anger du 0 i match nr 14.",
+        "",
+        "Exempel 2",
+        "Hur många vinner av de 5 största ",
+        "favoriterna?",
+        "Skriv in sannolikheterna för dem och 0 ",
+        "för övriga matcher.",
+        "",
+        "Exempel 3",
+        "Du har satt ett villkor i Korvalo.",
+        "Hur många av dessa tipstecken går in?",
+        "Skriv in sannolikheterna för matcherna ",
+        "i villkoret och ange 0 för övriga matcher.",
+        "Om du har en halvgardering i villkoret ",
+        "räknar du ihop sannolikheterna för båda ",
+        "tecknen.",
+    };
+    EXPECT_EQ(HelpTextLines(), expected);
     std::string joined;
-    for (const auto line : lines) joined += std::string(line) + "\n";
+    for (const auto line : expected) joined += std::string(line) + "\n";
     joined.pop_back();
     EXPECT_EQ(ControlNamed(kMemoName).text, joined);
 }

@@ -2,17 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "form/Form1Layout.h"
-
 namespace kvintra::form {
 namespace {
-
-TEST(AfterEnterInField, MovesToTheNextFieldAndFromTheLastToTheButton) {
-    for (std::size_t field = 0; field + 1 < kMatches; ++field) {
-        EXPECT_EQ(AfterEnterInField(field), (FocusTarget{false, field + 1})) << field;
-    }
-    EXPECT_EQ(AfterEnterInField(kMatches - 1), (FocusTarget{true, 0}));
-}
 
 TEST(EnterClicksButton, OnlyWithoutShiftCtrlOrAlt) {
     for (int held = 0; held < 8; ++held) {

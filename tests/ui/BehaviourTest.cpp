@@ -2,6 +2,7 @@
 
 #include <QtTest>
 #include <memory>
+#include <string>
 
 #include "BehaviourSuite.h"
 #include "QtDriver.h"
@@ -29,6 +30,9 @@ private slots:
         QTRY_VERIFY(QApplication::focusWidget() != nullptr);
         QtDriver driver(form);
         const auto& c = kvintra::behaviour::Cases()[static_cast<std::size_t>(index)];
+        if (const std::string why = kvintra::behaviour::CannotRun(driver, c); !why.empty()) {
+            QSKIP(why.c_str());
+        }
         QStringList failures;
         for (const std::string& failure : kvintra::behaviour::RunCase(driver, c)) {
             failures << QString::fromStdString(failure);

@@ -12,6 +12,7 @@
 
 #include "FormProbe.h"
 #include "QuietOffscreen.h"
+#include "form/FieldPaste.h"
 #include "form/Form1Layout.h"
 #include "ui/AppIcon.h"
 #include "ui/FormEdge.h"
@@ -176,11 +177,17 @@ private slots:
         QCOMPARE(QString::fromStdString(form->Controller().DecimalSeparator()), point);
     }
 
-    void fieldsTakeTextOfAnyLength() {
+    // As long as a field takes: leading zeros and a valid 42. Typing stops there.
+    void fieldsHoldTextUpToTheLengthLimit() {
         auto* edit = Find<QLineEdit>("Edit2");
-        const QString longText = QString(40000, '0') + "42";
-        edit->setText(longText);
-        QCOMPARE(edit->text(), longText);
+        const auto limit = static_cast<qsizetype>(kvintra::form::kFieldLengthLimit);
+        const QString longest = QString(limit - 2, '0') + "42";
+        edit->setText(longest);
+        QCOMPARE(edit->text(), longest);
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_7);
+        QCOMPARE(edit->text(), longest);
         QTest::mouseClick(Find("Button1"), Qt::LeftButton);
         QCOMPARE(Text("Label20"), "100");
     }

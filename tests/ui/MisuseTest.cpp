@@ -15,6 +15,7 @@
 #include "QuietOffscreen.h"
 #include "calc/ParsePercentText.h"
 #include "calc/RunCalculation.h"
+#include "form/FieldPaste.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -48,9 +49,9 @@ class MisuseTest : public QObject {
 private slots:
     void initTestCase() { SilenceOffscreenSizeHintWarnings(); }
 
-    // A paste past the field's limit is refused whole; a megabyte put into a field by other
+    // A paste past the field's limit is refused whole; a field filled to its limit by other
     // means still gives the one message.
-    void aMegabyteIsRefusedAsAPasteAndGivesTheOneMessage() {
+    void aMegabytePasteIsRefusedAndAFullFieldGivesTheOneMessage() {
         kvintra::qt::TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -67,16 +68,17 @@ private slots:
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), QStringLiteral("50"));
 
-        edit->setText(QString(1'000'000, '5'));
+        edit->setText(QString(static_cast<qsizetype>(kvintra::form::kFieldLengthLimit), '5'));
         const ModalCloser seen;
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(seen.count(), 1);
         QCOMPARE(seen.text(), "Felaktig inmatning");
         QCOMPARE(probe.Captions(), before);
 
-        // A megabyte of leading zeros before a valid number is still that number.
-        edit->setText(QString(1'000'000, '0') + "50");
-        const ModalCloser none(50);
+        // Leading zeros to the limit before a valid number are still that number.
+        edit->setText(QString(static_cast<qsizetype>(kvintra::form::kFieldLengthLimit) - 2, '0') +
+                      "50");
+        const ModalCloser none;
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(none.count(), 0);
         QCOMPARE(probe.Captions(), before);
@@ -107,7 +109,7 @@ private slots:
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), kept);
 
-        const ModalCloser none(50);
+        const ModalCloser none;
         QTest::mouseClick(probe.Find<QPushButton>("Button1"), Qt::LeftButton);
         QCOMPARE(none.count(), 0);
         QVERIFY(!probe.Text("LR7").isEmpty());

@@ -1,18 +1,16 @@
 #pragma once
-// Closes every modal dialog that opens while it lives, from a timer that polls for one, so a
-// missing or unexpected dialog fails a test instead of hanging it. Counts what it closed and
-// keeps the last message box's text and number of buttons. Polling stops at the deadline or
-// when the closer goes out of scope.
+// Closes every modal dialog that opens while it lives, from a timer that polls for one, so an
+// unexpected dialog fails a test instead of hanging it, however late it opens. Counts what it
+// closed and keeps the last message box's text and number of buttons.
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QMessageBox>
 #include <QTimer>
 
 class ModalCloser {
 public:
-    explicit ModalCloser(int timeoutMs = 5000) : deadline_(timeoutMs) {
+    ModalCloser() {
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Poll(); });
         timer_.start(1);
     }
@@ -31,11 +29,9 @@ private:
             }
             dialog->reject();
         }
-        if (deadline_.hasExpired()) timer_.stop();
     }
 
     QTimer timer_;
-    QDeadlineTimer deadline_;
     int count_ = 0;
     QString text_;
     qsizetype buttons_ = 0;

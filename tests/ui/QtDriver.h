@@ -123,8 +123,12 @@ public:
     std::string SelectedText(std::string_view field) override {
         return Find<QLineEdit>(field)->selectedText().toStdString();
     }
+    bool CaretAtStart(std::string_view field) override {
+        return Find<QLineEdit>(field)->cursorPosition() == 0;
+    }
     int MessagesShown() override { return messages_; }
     std::string LastMessage() override { return lastMessage_.toStdString(); }
+    int LastMessageButtons() override { return lastButtons_; }
     int Announcements() override { return announcements_; }
     bool FocusCueShown() override {
         // The style draws the focus frame only for a focus that came from the keyboard.
@@ -157,6 +161,7 @@ private:
         if (closer.count() == 0) return;
         messages_ += closer.count();
         lastMessage_ = closer.text();
+        lastButtons_ = static_cast<int>(closer.buttons());
         // A window manager hands the focus back after the message box; the offscreen
         // platform has none, so do its part.
         form_.activateWindow();
@@ -176,4 +181,5 @@ private:
     FormProbe probe_;
     int messages_ = 0;
     QString lastMessage_;
+    int lastButtons_ = 0;
 };

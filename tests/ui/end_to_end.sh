@@ -38,8 +38,7 @@ wait_for_windows() {
 }
 
 window=$(wait_for_window "$pid")
-xdotool windowactivate --sync "$window"
-sleep 0.3
+activate_window "$window" || fail "the window does not take the activation"
 
 size=$(client_size "$window")
 [ "$size" = "627x414" ] || fail "client area is $size, not 627x414"
@@ -51,7 +50,7 @@ results "$artifacts/results-before.png"
 
 # Focus starts in Edit1 with its text selected, so the first keystroke replaces it; Enter
 # moves on and selects the next field's text. Nothing else is pressed.
-values=(60 52 45 50 70 29 55 48 66 33 57 41 63 0)
+values=("${TEST_COUPON[@]}")
 type_coupon "${values[@]}"
 # What a screen reader hears, against the calculation for the typed coupon; read until they
 # agree or the deadline passes.
@@ -72,7 +71,7 @@ fi
 import -window "$window" "$artifacts/window-with-results.png"
 
 # A bad value: back to Edit1 with the mouse, then Enter through to the button.
-xdotool mousemove --window "$window" 126 75 click 1
+xdotool mousemove --window "$window" "${FIRST_FIELD_POINT[@]}" click 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "abc"
 for _ in $(seq 14); do xdotool key Return; done
@@ -83,22 +82,20 @@ import -window "$box" "$artifacts/message-box.png" || true
 xdotool key Return  # OK
 wait_for_windows 1
 # The focus is back on the button: Enter shows the message again.
-sleep 0.3
+wait_until_active "$window" || fail "the window is not active after the message"
 xdotool key Return
 wait_for_windows 2
 xdotool key Return
 wait_for_windows 1
-sleep 0.3
+wait_until_active "$window" || fail "the window is not active after the message"
 results "$artifacts/results-kept.png"
 cmp -s <(convert "$artifacts/results-after.png" rgb:-) <(convert "$artifacts/results-kept.png" rgb:-) ||
     fail "a rejected calculation changed the results"
 
 kill -0 "$pid" || fail "the program is gone"
-xdotool windowactivate --sync "$window" key alt+F4  # openbox closes the active window
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+status=0
+close_with_alt_f4 "$window" "$pid" || status=$?  # openbox closes the active window
 kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the program"
 trap - EXIT
-status=0
-wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "end to end: ok; screenshots in $artifacts"

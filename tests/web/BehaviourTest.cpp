@@ -24,6 +24,9 @@ TEST_P(Behaviour, HoldsInTheBrowser) {
     if (!browser)
         browser = std::make_unique<test::Browser>(KVINTRA_WEB_DRIVER, siteDir, "sv-SE", engine);
     test::BrowserDriver driver(*browser, ",");
+    if (const std::string why = behaviour::CannotRun(driver, GetParam()); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     for (const std::string& failure : behaviour::RunCase(driver, GetParam())) {
         ADD_FAILURE() << failure;
     }

@@ -108,14 +108,20 @@ public:
     std::string SelectedText(std::string_view field) override {
         return browser_.Ask({"selected", std::string(field)});
     }
+    bool CaretAtStart(std::string_view field) override {
+        return browser_.Ask({"caretatstart", std::string(field)}) == "1";
+    }
     int MessagesShown() override { return std::stoi(browser_.Ask({"messages"})); }
     std::string LastMessage() override { return browser_.Ask({"lastmessage"}); }
+    int LastMessageButtons() override { return std::stoi(browser_.Ask({"messagebuttons"})); }
     int Announcements() override { return std::stoi(browser_.Ask({"announcements"})); }
     bool FocusCueShown() override { return browser_.Ask({"cue"}) == "1"; }
     // What the user chose, not what the page says: a page that missed the change shows
     // figures with the old separator, and the table check fails.
     std::string DecimalSeparator() override { return separator_; }
     bool TabLeavesTheWindow() override { return true; }
+    bool Taps() override { return browser_.Ask({"taps"}) == "1"; }
+    void Tap(std::string_view control) override { browser_.Ask({"tap", std::string(control)}); }
 
 private:
     void Keys(const char* key, form::Modifiers held) {

@@ -72,12 +72,23 @@ class Page:
                 "e.dispatchEvent(new InputEvent('input', {bubbles: true}));", field, text)
         return ''
 
-    def click(self, name):
+    # Where a user points at the control: a field near its right end, else its middle.
+    def point(self, name):
         left, top, width, height, is_field = self.js(
             "const e = document.getElementById(arguments[0]); const r = e.getBoundingClientRect();"
             "return [r.left, r.top, r.width, r.height, e.tagName === 'INPUT'];", name)
-        x = left + width - 4 if is_field else left + width / 2  # a field near its right end
-        self.hands.click(x, top + height / 2)
+        return (left + width - 4 if is_field else left + width / 2), top + height / 2
+
+    def click(self, name):
+        self.hands.click(*self.point(name))
+        return self.closing()
+
+    # WebKitGTK's driver sends a touch as a mouse's press.
+    def taps(self):
+        return '1' if self.hands.engine in ('chromium', 'firefox') else '0'
+
+    def tap(self, name):
+        self.hands.tap(*self.point(name))
         return self.closing()
 
     def focus(self, name):
@@ -148,11 +159,20 @@ class Page:
         return self.js("const e = document.getElementById(arguments[0]);"
                        "return e.value.substring(e.selectionStart, e.selectionEnd)", name)
 
+    # The moving end of the selection (the caret) at the field's start.
+    def caretatstart(self, name):
+        return '1' if self.js("const e = document.getElementById(arguments[0]);"
+                              "return (e.selectionDirection === 'backward' ? e.selectionStart"
+                              " : e.selectionEnd) === 0", name) else '0'
+
     def messages(self):
         return str(self.js("return window.kvintraMessages.length"))
 
     def lastmessage(self):
         return self.js("const m = window.kvintraMessages; return m.length ? m[m.length - 1] : ''")
+
+    def messagebuttons(self):
+        return str(self.js("return document.querySelectorAll('#Message button').length"))
 
     def cue(self):
         return '1' if self.js("return document.getElementById('Form1')"

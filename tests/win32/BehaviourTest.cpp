@@ -18,6 +18,9 @@ class Behaviour : public testing::TestWithParam<behaviour::Case> {};
 TEST_P(Behaviour, HoldsOnTheWin32Window) {
     SCOPED_TRACE(GetParam().name);
     test::FormDriver driver;
+    if (const std::string why = behaviour::CannotRun(driver, GetParam()); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     for (const std::string& failure : behaviour::RunCase(driver, GetParam())) {
         ADD_FAILURE() << failure;
     }

@@ -1,7 +1,7 @@
 // The window across a change of dpi (moved to a monitor with another scale), and its GDI
-// objects: none outlives the window, none is made anew by a calculation, and measuring a
+// objects: none outlives the window, none is left behind by a calculation, and measuring a
 // label's drawn text leaves nothing behind. Under Wine GetGuiResources always says 0, so the
-// objects are checked by their handles, and the measuring by the memory it keeps.
+// live objects are counted by their handles, and the measuring by the memory it keeps.
 
 #include <windows.h>
 
@@ -76,7 +76,30 @@ TEST(GdiObjects, NoneOutlivesTheWindow) {
     for (const HGDIOBJ object : made) EXPECT_EQ(GetObjectType(object), 0u);
 }
 
-TEST(GdiObjects, AThousandCalculationsMakeNoNewOnes) {
+// The process's live GDI objects. Where GetGuiResources does not count them (Wine), they are
+// counted in the handle table: a handle's low word is its place there, and GetObjectType
+// answers for a place alone (a handle whose high word is 0).
+int LiveGdiObjects() {
+    if (const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) {
+        return static_cast<int>(counted);
+    }
+    int live = 0;
+    for (UINT_PTR place = 1; place <= 0xFFFF; ++place) {
+        if (GetObjectType(reinterpret_cast<HGDIOBJ>(place)) != 0) ++live;
+    }
+    return live;
+}
+
+TEST(GdiObjects, TheLiveOnesAreCounted) {
+    const int before = LiveGdiObjects();
+    std::vector<HBRUSH> made;
+    for (int i = 0; i < 10; ++i) made.push_back(CreateSolidBrush(RGB(i, 0, 0)));
+    EXPECT_EQ(LiveGdiObjects(), before + 10);
+    for (const HBRUSH brush : made) DeleteObject(brush);
+    EXPECT_EQ(LiveGdiObjects(), before);
+}
+
+TEST(GdiObjects, AThousandCalculationsLeaveNoneBehind) {
     test::FormDriver driver;
     const auto fonts = [&driver] {
         std::vector<HFONT> all;
@@ -85,10 +108,19 @@ TEST(GdiObjects, AThousandCalculationsMakeNoNewOnes) {
         }
         return all;
     };
+    // Once, for whatever the first drawing of the figures makes to keep.
+    driver.Form().Button1Click();
+    driver.Settle();
     const std::vector<HFONT> before = fonts();
     const std::vector<HGDIOBJ> made = driver.Form().GdiObjects();
-    for (int click = 0; click < 1000; ++click) driver.Form().Button1Click();
+    const int live = LiveGdiObjects();
+    // Each click's figures drawn at once, the labels' too.
+    for (int click = 0; click < 1000; ++click) {
+        driver.Form().Button1Click();
+        RedrawWindow(driver.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
     driver.Settle();
+    EXPECT_LT(LiveGdiObjects() - live, 10);  // a click's own would be a thousand
     EXPECT_EQ(fonts(), before);
     EXPECT_EQ(driver.Form().GdiObjects(), made);
     for (const HGDIOBJ object : made) EXPECT_NE(GetObjectType(object), 0u);
@@ -117,7 +149,9 @@ TEST(GdiObjects, MeasuringDrawnTextKeepsNothing) {
     for (int i = 0; i < 1000; ++i) {
         ASSERT_EQ(win32::DrawnTextWidth(label, font, RGB(255, 251, 240)), width);
     }
-    EXPECT_LT(PrivateBytes() - before, SIZE_T{1} << 20);
+    // (Signed: the memory may as well shrink.)
+    const auto grown = static_cast<long long>(PrivateBytes()) - static_cast<long long>(before);
+    EXPECT_LT(grown, 1LL << 20);
 }
 
 }  // namespace

@@ -200,8 +200,18 @@ public:
                      reinterpret_cast<LPARAM>(&end));
         return win32::Narrow(win32::WindowText(Control(field)).substr(start, end - start));
     }
+    // The caret stands where the selection's moving end is; it is at the start where it
+    // stands no further right than the first character.
+    bool CaretAtStart(std::string_view field) override {
+        HWND edit = Control(field);
+        POINT caret{};
+        if (GetFocus() != edit || !GetCaretPos(&caret)) return false;
+        const auto first = static_cast<DWORD>(SendMessageW(edit, EM_POSFROMCHAR, 0, 0));
+        return caret.x <= static_cast<short>(LOWORD(first));
+    }
     int MessagesShown() override { return messages_; }
     std::string LastMessage() override { return lastMessage_; }
+    int LastMessageButtons() override { return lastButtons_; }
     bool FocusCueShown() override {
         return !(SendMessageW(Window(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
     }
@@ -223,6 +233,7 @@ private:
         if (closer.count() == 0) return;
         messages_ += closer.count();
         lastMessage_ = closer.text();
+        lastButtons_ = closer.buttons();
         SettleFocus();  // the window is active again once the box has gone
     }
 
@@ -238,6 +249,7 @@ private:
     wchar_t separator_[16] = {};
     int messages_ = 0;
     std::string lastMessage_;
+    int lastButtons_ = 0;
 };
 
 }  // namespace kvintra::test

@@ -1,12 +1,12 @@
 #pragma once
 // Closes every message box that the window under test opens while the closer lives, from a
-// thread that polls for one, so that a missing or unexpected box fails a test instead of
-// hanging it. Counts the boxes and keeps the last one's text and number of buttons.
+// thread that polls for one, so that an unexpected box fails a test instead of hanging it,
+// however late it opens. Counts the boxes and keeps the last one's text and number of
+// buttons.
 
 #include <windows.h>
 
 #include <atomic>
-#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -32,8 +32,7 @@ public:
 
 private:
     void Poll() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!stop_ && std::chrono::steady_clock::now() < deadline) {
+        while (!stop_) {
             HWND box = FindBox();
             if (box) Close(box);
             Sleep(10);
@@ -73,7 +72,7 @@ private:
         ++count_;
         // What pressing OK does.
         SendMessageW(box, WM_COMMAND, IDOK, 0);
-        for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(10);
+        while (IsWindow(box)) Sleep(10);
     }
 
     HWND owner_;

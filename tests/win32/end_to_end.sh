@@ -22,8 +22,7 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 window=$(wait_for_titled_window Kvintra) || fail "no Kvintra window appeared"
-sleep 0.5
-xdotool windowactivate --sync "$window"
+activate_window "$window" || fail "the window does not take the activation"
 
 size=$(client_size "$window")
 [ "$size" = "627x414" ] || fail "client area is $size, not 627x414"
@@ -32,7 +31,7 @@ if xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE; then
 fi
 
 # The first field's text is selected at start, and Enter selects the next one's.
-values=(60 52 45 50 70 29 55 48 66 33 57 41 63 0)
+values=("${TEST_COUPON[@]}")
 type_coupon "${values[@]}"
 
 wine "$expected" "$separator" "${values[@]}" | tr -d '\r' >"$artifacts/figures-expected.txt"
@@ -53,7 +52,7 @@ import -window "$window" "$artifacts/window-with-results.png"
 # A bad value: into Edit1 with the mouse, then Enter through to the button.
 count_windows() { visible '.' | wc -l; }
 before=$(count_windows)
-xdotool mousemove --window "$window" 126 75 click 1
+xdotool mousemove --window "$window" "${FIRST_FIELD_POINT[@]}" click 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "abc"
 for _ in $(seq 15); do xdotool key Return; done

@@ -73,13 +73,6 @@ const page = {
       window.scrollBy({top: by, behavior: still.matches ? 'auto' : 'smooth'});
     });
   },
-  selection: (index, start, end, length) => {
-    const field = controls[index];
-    const out = new Int32Array(memory());
-    out[start >> 2] = field.selectionStart;
-    out[end >> 2] = field.selectionEnd;
-    out[length >> 2] = field.value.length;
-  },
   insert: (index, text, length) => {
     const field = controls[index];
     const inserted = fromUtf16.decode(new Uint8Array(memory(), text, 2 * length));
@@ -129,12 +122,15 @@ function start() {
   const indexOf = (element) => controls.indexOf(element);
   const control = (target) => (target.closest('dialog') ? null : target.closest('#Form1 > [id]'));
   const keys = {Enter: 1, Tab: 2};
+  // WebKitGTK names Shift+Tab (GTK's ISO_Left_Tab) "Unidentified"; its key is still Tab.
+  const keyOf = (event) => (event.key === 'Unidentified' ? event.code : event.key);
 
   root.addEventListener('keydown', (event) => {
     const at = control(event.target);
     if (!at) return;
-    if (event.key === 'Enter') readSeparator();
-    if (core.kvintra_key_down(indexOf(at), keys[event.key] || 0, event.shiftKey, event.ctrlKey,
+    const key = keyOf(event);
+    if (key === 'Enter') readSeparator();
+    if (core.kvintra_key_down(indexOf(at), keys[key] || 0, event.shiftKey, event.ctrlKey,
                               event.altKey)) {
       event.preventDefault();
     }
@@ -161,8 +157,9 @@ function start() {
     const at = control(event.target);
     if (!at || at.tagName !== 'INPUT') return;
     event.preventDefault();
+    const kept = at.value.length - (at.selectionEnd - at.selectionStart);
     withText(event.clipboardData.getData('text/plain'),
-             (text, length) => core.kvintra_paste(indexOf(at), text, length), true);
+             (text, length) => core.kvintra_paste(indexOf(at), text, length, kept), true);
   });
   root.addEventListener('drop', (event) => event.preventDefault());
   root.addEventListener('animationend', (event) => event.target.classList.remove('refused'));
