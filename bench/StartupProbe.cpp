@@ -5,6 +5,6 @@
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
-    return kvintra::RunApplication(argc, argv,
-                                   [](kvintra::qt::TForm1& form) { QuitWhenExposed(form); });
+    return kvintra::qt::RunApplication(argc, argv,
+                                       [](kvintra::qt::TForm1& form) { QuitWhenExposed(form); });
 }

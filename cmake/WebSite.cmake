@@ -25,6 +25,7 @@ file(COPY ${CORE} DESTINATION ${SITE})
 execute_process(COMMAND ${NODE} ${PAGE_WINDOW} OUTPUT_VARIABLE window COMMAND_ERROR_IS_FATAL ANY)
 file(READ ${PAGES_DIR}/index.html page)
 set(KVINTRA_WINDOW "${window}")
+get_filename_component(CORE_FILE ${CORE} NAME)
 string(CONFIGURE "${page}" page @ONLY)
 file(WRITE ${SITE}/index.html "${page}")
 

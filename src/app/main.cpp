@@ -1,5 +1,5 @@
 #include "ui/RunApplication.h"
 
 int main(int argc, char* argv[]) {
-    return kvintra::RunApplication(argc, argv);
+    return kvintra::qt::RunApplication(argc, argv);
 }

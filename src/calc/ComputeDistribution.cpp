@@ -34,9 +34,7 @@ Distribution ComputeDistribution(const MatchPercentages& percentages) {
     // The matches that can come in, in match order.
     std::array<double, kMatchCount> hits{};
     std::size_t n = 0;
-    std::size_t certain = 0;
     for (const double v : percentages) {
-        if (v == 100.0) ++certain;
         const double p = v / 100.0;
         if (p > 0.0) hits[n++] = p;
     }
@@ -45,13 +43,11 @@ Distribution ComputeDistribution(const MatchPercentages& percentages) {
     double all = 1.0;
     for (std::size_t i = 0; i < n; ++i) all = all * hits[i];
     d[n] = all;
-    // A coupon with m certain matches never scores fewer than m. This changes no value (a
-    // certain match's odds ratio is exactly 0, so every such product is 0 already), but it
-    // states the rule where the numbers come from.
-    for (std::size_t j = 0; j < certain; ++j) d[j] = 0.0;
 
     if (n <= 1) return d;
 
+    // A certain match's odds ratio is exactly 0: every product with it is 0, so a coupon
+    // with m certain matches never scores fewer than m.
     std::array<double, kMatchCount> ratios{};
     for (std::size_t i = 0; i < n; ++i) ratios[i] = (1.0 - hits[i]) / hits[i];
 

@@ -13,8 +13,7 @@ namespace {
 // Each probability as a whole number of hundredths of a percent, rounded to nearest.
 std::array<std::int64_t, kOutcomeCount> ShownHundredths(const Distribution& distribution) {
     std::array<std::int64_t, kOutcomeCount> hundredths{};
-    // From 14 correct down to 0, the order the table is read in; each value stands alone.
-    for (std::size_t j = kOutcomeCount; j-- > 0;) {
+    for (std::size_t j = 0; j < kOutcomeCount; ++j) {
         hundredths[j] = RoundHalfEven(distribution[j] * 10000.0);
     }
     return hundredths;
@@ -30,10 +29,6 @@ ShownValues ValuesOf(const std::array<std::int64_t, kOutcomeCount>& hundredths) 
 }
 
 }  // namespace
-
-ShownValues ComputeShownValues(const Distribution& distribution) {
-    return ValuesOf(ShownHundredths(distribution));
-}
 
 Figures ComputeFigures(const Distribution& distribution, std::string_view decimalSeparator) {
     const auto hundredths = ShownHundredths(distribution);

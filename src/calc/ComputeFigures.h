@@ -20,7 +20,6 @@ struct Figures {
 
 inline constexpr std::string_view kMeanPrefix = "Mv = ";
 
-ShownValues ComputeShownValues(const Distribution& distribution);
 Figures ComputeFigures(const Distribution& distribution, std::string_view decimalSeparator);
 
 }  // namespace kvintra

@@ -10,12 +10,13 @@ namespace kvintra::form {
 
 class ControlId {
 public:
+    constexpr ControlId() = default;  // the first control
     constexpr explicit ControlId(std::size_t index) : index_(static_cast<std::uint8_t>(index)) {}
     constexpr std::size_t Index() const { return index_; }
     friend constexpr bool operator==(ControlId, ControlId) = default;
 
 private:
-    std::uint8_t index_;  // the description has fewer than 256 controls
+    std::uint8_t index_ = 0;  // the description has fewer than 256 controls
 };
 
 }  // namespace kvintra::form

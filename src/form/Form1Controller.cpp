@@ -29,7 +29,7 @@ std::optional<ControlId> NextInTabOrder(ControlId from, bool backwards, TabAtThe
 ControlId FirstResultHeader() {
     const auto& all = Controls();
     const auto header = std::find_if(all.begin(), all.end(), [](const Control& c) {
-        return c.role.part == Part::ResultHeaders && c.role.line == 0;
+        return c.role.region == Region::ResultHeaders && c.role.line == 0;
     });
     return ControlId(static_cast<std::size_t>(header - all.begin()));
 }

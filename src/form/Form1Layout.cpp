@@ -16,154 +16,198 @@ std::string Numbered(std::string_view stem, std::size_t number) {
     return std::string(stem) + std::to_string(number);
 }
 
-Control Label(std::string name, Rect rect, std::string text, Role role) {
-    Control label;
-    label.name = std::move(name);
-    label.rect = rect;
-    label.text = std::move(text);
-    label.growsToText = true;
-    label.role = role;
-    return label;
-}
+// A label with a text of its own, left-aligned, growing to its text.
+struct Caption {
+    std::string_view name;
+    Rect rect;
+    std::string_view text;
+    Role role;
+};
 
-Control RightLabel(std::string name, Rect rect, std::string text, Role role,
-                   std::string accessible = {}) {
-    Control label;
-    label.name = std::move(name);
-    label.rect = rect;
-    label.text = std::move(text);
-    label.align = Align::Right;
-    label.accessibleName = std::move(accessible);
-    label.role = role;
-    return label;
-}
+// The two tables' headers.
+constexpr Caption kHeaders[] = {
+    {"Label22", {100, 29, 55, kTextHeight}, "Sannolikhet", {Region::InputHeaders, 0, 2}},
+    {"Label23", {117, 42, 19, kTextHeight}, "[%]", {Region::InputHeaders, 1, 2}},
+    {"Label8", {208, 29, 25, kTextHeight}, "Antal", {Region::ResultHeaders, 0, 1}},
+    {"Label18", {212, 42, 18, kTextHeight}, "rätt", {Region::ResultHeaders, 1, 1}},
+    {"Label17", {255, 29, 55, kTextHeight}, "Sannolikhet", {Region::ResultHeaders, 0, 2}},
+    {"Label19", {272, 42, 19, kTextHeight}, "[%]", {Region::ResultHeaders, 1, 2}},
+};
 
-Control Shape(std::string name, Rect rect) {
-    Control shape;
-    shape.name = std::move(name);
-    shape.kind = Kind::Shape;
-    shape.rect = rect;
-    return shape;
-}
+// The grid lines, one pixel thick, that draw the two tables.
+struct GridLine {
+    std::string_view name;
+    Rect rect;
+};
+constexpr GridLine kGridLines[] = {
+    {"Shape1", {199, 25, 124, 1}},   // top of the result table
+    {"Shape2", {199, 59, 124, 1}},   // under the result headers
+    {"Shape3", {199, 363, 124, 1}},  // under the last result row
+    {"Shape4", {199, 26, 1, 338}},   // the result table's left edge
+    {"Shape5", {242, 25, 1, 361}},   // between counts and probabilities, past the sum
+    {"Shape6", {322, 26, 1, 360}},   // the result table's right edge, past the sum
+    {"Shape7", {242, 385, 81, 1}},   // under the sum
+    {"Shape8", {32, 59, 1, 291}},    // the input table's left edge
+    {"Shape9", {161, 25, 1, 325}},   // the input table's right edge
+    {"Shape10", {90, 25, 72, 1}},    // top of the input column's header
+    {"Shape11", {32, 349, 130, 1}},  // under the last input row
+    {"Shape12", {90, 25, 1, 325}},   // between the match labels and the fields
+    {"Shape13", {32, 59, 130, 1}},   // under the input headers
+};
 
-std::vector<Control> Build() {
-    std::vector<Control> all;
+// Input table, row r = match r + 1: matches 1–7 are Label1–7, match 8 is Label21 and
+// matches 9–14 are Label26–31.
+constexpr std::array<int, kMatches> kMatchLabels = {1,  2,  3,  4,  5,  6,  7,
+                                                    21, 26, 27, 28, 29, 30, 31};
 
-    // Input table, row r = match r + 1. Matches 1–7 are Label1–7, match 8 is Label21 and
-    // matches 9–14 are Label26–31.
-    constexpr std::array<int, kMatches> matchLabels = {1,  2,  3,  4,  5,  6,  7,
-                                                       21, 26, 27, 28, 29, 30, 31};
+// The controls the window's rules name, recorded as the description is built.
+struct Ids {
+    std::array<ControlId, kMatches> fields{};
+    std::array<ControlId, kResultRows> results{};  // by the number of correct picks
+    ControlId sum, mean, button, memo;
+};
+
+struct Description {
+    std::vector<Control> controls;
+    Ids ids;
+};
+
+Description Build() {
+    Description d;
+    const auto add = [&d](Control control) {
+        d.controls.push_back(std::move(control));
+        return ControlId(d.controls.size() - 1);
+    };
+
     for (std::size_t row = 0; row < kMatches; ++row) {
-        const int width = row < 9 ? 38 : 44;
         const int line = static_cast<int>(row);
-        all.push_back(Label(Numbered("Label", static_cast<std::size_t>(matchLabels[row])),
-                            {40, 67 + RowOffset(row), width, kTextHeight},
-                            Numbered("Match ", row + 1), {Part::Inputs, line, 1}));
-        Control edit;
-        edit.name = EditName(row);
-        edit.kind = Kind::Edit;
-        edit.rect = {109, 65 + RowOffset(row), 35, 21};
-        // A thirteen-match coupon is the common case: the fourteenth match starts at 0 %.
-        edit.text = row + 1 < kMatches ? "50" : "0";
-        edit.accessibleName = Numbered("Match ", row + 1) + ", sannolikhet i procent";
-        edit.role = {Part::Inputs, line, 2};
-        all.push_back(std::move(edit));
+        add({.name = Numbered("Label", static_cast<std::size_t>(kMatchLabels[row])),
+             .rect = {40, 67 + RowOffset(row), row < 9 ? 38 : 44, kTextHeight},
+             .text = Numbered("Match ", row + 1),
+             .growsToText = true,
+             .role = {Region::Inputs, line, 1}});
+        d.ids.fields[row] =
+            add({.name = EditName(row),
+                 .kind = Kind::Edit,
+                 .rect = {109, 65 + RowOffset(row), 35, 21},
+                 // A thirteen-match coupon is the common case: the fourteenth starts at 0 %.
+                 .text = row + 1 < kMatches ? "50" : "0",
+                 .accessibleName = Numbered("Match ", row + 1) + ", sannolikhet i procent",
+                 .role = {Region::Inputs, line, 2}});
     }
 
-    // Result table, row r = 14 - r correct picks. 14 … 7 correct are Label9–16, 6 … 0
+    // Result table, row r = 14 - r correct picks: 14 … 7 correct are Label9–16, 6 … 0
     // correct are Label32–38.
     for (std::size_t row = 0; row < kResultRows; ++row) {
         const std::size_t correct = kResultRows - 1 - row;
-        const std::size_t number = row < 8 ? 9 + row : 32 + row - 8;
         const int line = static_cast<int>(row);
-        all.push_back(RightLabel(Numbered("Label", number),
-                                 {212, 67 + RowOffset(row), 15, kTextHeight},
-                                 std::to_string(correct), {Part::Results, line, 1}));
-        all.push_back(RightLabel(ResultLabelName(correct),
-                                 {248, 67 + RowOffset(row), 50, kTextHeight}, {},
-                                 {Part::Results, line, 2}, std::to_string(correct) + " rätt"));
+        add({.name = Numbered("Label", row < 8 ? 9 + row : 32 + row - 8),
+             .rect = {212, 67 + RowOffset(row), 15, kTextHeight},
+             .text = std::to_string(correct),
+             .align = Align::Right,
+             .role = {Region::Results, line, 1}});
+        d.ids.results[correct] = add({.name = ResultLabelName(correct),
+                                      .rect = {248, 67 + RowOffset(row), 50, kTextHeight},
+                                      .align = Align::Right,
+                                      .accessibleName = std::to_string(correct) + " rätt",
+                                      .role = {Region::Results, line, 2}});
     }
 
-    all.push_back(Label("Label22", {100, 29, 55, 13}, "Sannolikhet", {Part::InputHeaders, 0, 2}));
-    all.push_back(Label("Label23", {117, 42, 19, 13}, "[%]", {Part::InputHeaders, 1, 2}));
-    all.push_back(Label("Label8", {208, 29, 25, 13}, "Antal", {Part::ResultHeaders, 0, 1}));
-    all.push_back(Label("Label18", {212, 42, 18, 13}, "rätt", {Part::ResultHeaders, 1, 1}));
-    all.push_back(Label("Label17", {255, 29, 55, 13}, "Sannolikhet", {Part::ResultHeaders, 0, 2}));
-    all.push_back(Label("Label19", {272, 42, 19, 13}, "[%]", {Part::ResultHeaders, 1, 2}));
-    all.push_back(RightLabel(std::string(kSumLabelName), {245, 368, 50, 13}, {},
-                             {Part::Totals, 0, 1}, "Summa i procent"));
-    all.push_back(RightLabel(std::string(kMeanLabelName), {231, 392, 67, 13}, {},
-                             {Part::Totals, 1, 1}, "Medelvärde, antal rätt"));
+    for (const Caption& header : kHeaders) {
+        add({.name = std::string(header.name),
+             .rect = header.rect,
+             .text = std::string(header.text),
+             .growsToText = true,
+             .role = header.role});
+    }
+    d.ids.sum = add({.name = std::string(kSumLabelName),
+                     .rect = {245, 368, 50, kTextHeight},
+                     .align = Align::Right,
+                     .accessibleName = "Summa i procent",
+                     .role = {Region::Totals, 0, 1}});
+    d.ids.mean = add({.name = std::string(kMeanLabelName),
+                      .rect = {231, 392, 67, kTextHeight},
+                      .align = Align::Right,
+                      .accessibleName = "Medelvärde, antal rätt",
+                      .role = {Region::Totals, 1, 1}});
 
-    all.push_back(Shape("Shape1", {199, 25, 124, 1}));
-    all.push_back(Shape("Shape2", {199, 59, 124, 1}));
-    all.push_back(Shape("Shape3", {199, 363, 124, 1}));
-    all.push_back(Shape("Shape4", {199, 26, 1, 338}));
-    all.push_back(Shape("Shape5", {242, 25, 1, 361}));
-    all.push_back(Shape("Shape6", {322, 26, 1, 360}));
-    all.push_back(Shape("Shape7", {242, 385, 81, 1}));
-    all.push_back(Shape("Shape8", {32, 59, 1, 291}));
-    all.push_back(Shape("Shape9", {161, 25, 1, 325}));
-    all.push_back(Shape("Shape10", {90, 25, 72, 1}));
-    all.push_back(Shape("Shape11", {32, 349, 130, 1}));
-    all.push_back(Shape("Shape12", {90, 25, 1, 325}));
-    all.push_back(Shape("Shape13", {32, 59, 130, 1}));
+    for (const GridLine& line : kGridLines) {
+        add({.name = std::string(line.name), .kind = Kind::Shape, .rect = line.rect});
+    }
 
-    Control button;
-    button.name = std::string(kButtonName);
-    button.kind = Kind::Button;
-    button.rect = {90, 362, 72, 28};
-    button.text = "Beräkna";
-    button.role = {Part::Button, 0, 2};
-    all.push_back(std::move(button));
+    d.ids.button = add({.name = std::string(kButtonName),
+                        .kind = Kind::Button,
+                        .rect = {90, 362, 72, 28},
+                        .text = "Beräkna",
+                        .role = {Region::Button, 0, 2}});
 
-    Control memo;
-    memo.name = std::string(kMemoName);
-    memo.kind = Kind::Memo;
-    memo.rect = {366, 27, 227, 329};
+    std::string help;
     for (const std::string_view line : HelpTextLines()) {
-        if (!memo.text.empty()) memo.text += '\n';
-        memo.text += line;
+        if (!help.empty()) help += '\n';
+        help += line;
     }
-    memo.accessibleName = "Hjälp";
-    memo.role = {Part::Help, 0, 1};
-    all.push_back(std::move(memo));
+    d.ids.memo = add({.name = std::string(kMemoName),
+                      .kind = Kind::Memo,
+                      .rect = {366, 27, 227, 329},
+                      .text = std::move(help),
+                      .accessibleName = "Hjälp",
+                      .role = {Region::Help, 0, 1}});
 
-    Control maker =
-        Label("Label39", {410, 362, 117, 13}, "Ett program från " + std::string(app::kPublisher),
-              {Part::Credits, 0, 1});
-    maker.credit = true;
-    all.push_back(std::move(maker));
-    Control address = Label("Label40", {428, 376, 79, 13},
-                            "www." + std::string(app::kPublisherDomain), {Part::Credits, 1, 1});
-    address.credit = true;
-    all.push_back(std::move(address));
-    return all;
+    add({.name = "Label39",
+         .rect = {410, 362, 117, kTextHeight},
+         .text = "Ett program från " + std::string(app::kPublisher),
+         .growsToText = true,
+         .credit = true,
+         .role = {Region::Credits, 0, 1}});
+    add({.name = "Label40",
+         .rect = {428, 376, 79, kTextHeight},
+         .text = "www." + std::string(app::kPublisherDomain),
+         .growsToText = true,
+         .credit = true,
+         .role = {Region::Credits, 1, 1}});
+    return d;
 }
 
-// The ids of the controls named `nameOf(0)` … `nameOf(count - 1)`.
-std::vector<ControlId> IdsOf(std::size_t count, std::string (*nameOf)(std::size_t)) {
-    std::vector<ControlId> ids;
-    for (std::size_t i = 0; i < count; ++i) ids.push_back(IdOf(nameOf(i)));
-    return ids;
+const Description& TheDescription() {
+    static const Description description = Build();
+    return description;
+}
+
+const Ids& Named() {
+    return TheDescription().ids;
 }
 
 }  // namespace
+
+std::string_view KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Label:
+            return "label";
+        case Kind::Edit:
+            return "edit";
+        case Kind::Button:
+            return "button";
+        case Kind::Memo:
+            return "memo";
+        case Kind::Shape:
+            break;
+    }
+    return "shape";
+}
 
 std::string EditName(std::size_t row) {
     return Numbered("Edit", row + 1);
 }
 
 ControlId FieldId(std::size_t row) {
-    static const std::vector<ControlId> ids = IdsOf(kMatches, EditName);
-    return ids.at(row);
+    return Named().fields.at(row);
 }
 
 std::optional<std::size_t> FieldRow(ControlId id) {
-    for (std::size_t row = 0; row < kMatches; ++row) {
-        if (id == FieldId(row)) return row;
-    }
-    return std::nullopt;
+    const auto& fields = Named().fields;
+    const auto found = std::find(fields.begin(), fields.end(), id);
+    if (found == fields.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - fields.begin());
 }
 
 std::string ResultLabelName(std::size_t correct) {
@@ -171,18 +215,19 @@ std::string ResultLabelName(std::size_t correct) {
 }
 
 ControlId ResultLabelId(std::size_t correct) {
-    static const std::vector<ControlId> ids = IdsOf(kResultRows, ResultLabelName);
-    return ids.at(correct);
+    return Named().results.at(correct);
 }
 
 ControlId MeanLabelId() {
-    static const ControlId id = IdOf(kMeanLabelName);
-    return id;
+    return Named().mean;
 }
 
 ControlId ButtonId() {
-    static const ControlId id = IdOf(kButtonName);
-    return id;
+    return Named().button;
+}
+
+ControlId MemoId() {
+    return Named().memo;
 }
 
 const std::vector<ControlId>& OutputLabels() {
@@ -191,7 +236,7 @@ const std::vector<ControlId>& OutputLabels() {
         for (std::size_t correct = kResultRows; correct-- > 0;) {
             ids.push_back(ResultLabelId(correct));
         }
-        ids.push_back(IdOf(kSumLabelName));
+        ids.push_back(Named().sum);
         ids.push_back(MeanLabelId());
         return ids;
     }();
@@ -199,8 +244,7 @@ const std::vector<ControlId>& OutputLabels() {
 }
 
 const std::vector<Control>& Controls() {
-    static const std::vector<Control> all = Build();
-    return all;
+    return TheDescription().controls;
 }
 
 std::optional<ControlId> FindControl(std::string_view name) {
@@ -261,7 +305,7 @@ const std::vector<ControlId>& TabOrder() {
         std::vector<ControlId> ids;
         for (std::size_t row = 0; row < kMatches; ++row) ids.push_back(FieldId(row));
         ids.push_back(ButtonId());
-        ids.push_back(IdOf(kMemoName));
+        ids.push_back(MemoId());
         return ids;
     }();
     return order;

@@ -40,12 +40,15 @@ struct Font {
 
 enum class Kind { Label, Edit, Button, Memo, Shape };
 enum class Align { Left, Right };
+// The kind's name where a text names it (the page's classes, the tests' layout data):
+// "label", "edit", "button", "memo", "shape".
+std::string_view KindName(Kind kind);
 
-// What a control is part of, for arrangements other than the designed one (the flowing
-// layout): a part of the window, the line within it (a header's line, a table's row from
+// Where a control stands, for arrangements other than the designed one (the flowing
+// layout): a region of the window, the line within it (a header's line, a table's row from
 // the top, the sum before the mean, the maker before the address) and its column (1 names,
 // 2 values).
-enum class Part {
+enum class Region {
     None,
     InputHeaders,
     Inputs,
@@ -57,23 +60,23 @@ enum class Part {
     Credits
 };
 struct Role {
-    Part part = Part::None;
+    Region region = Region::None;
     int line = 0;
     int column = 1;
 };
 
 struct Control {
-    std::string name;  // the designer name: "Edit3", "LR14", "Shape5"
+    std::string name{};  // the designer name: "Edit3", "LR14", "Shape5"
     Kind kind = Kind::Label;
-    Rect rect;
-    std::string text;  // caption or initial text, UTF-8
+    Rect rect{};
+    std::string text{};  // caption or initial text, UTF-8
     Align align = Align::Left;
     // Left-aligned labels size themselves to their text: where a face measures wider than
     // the one the layout was made with, they grow to the right instead of clipping.
     bool growsToText = false;
-    bool credit = false;         // drawn in the credit font
-    std::string accessibleName;  // what a screen reader says for it; empty: its text
-    Role role;
+    bool credit = false;           // drawn in the credit font
+    std::string accessibleName{};  // what a screen reader says for it; empty: its text
+    Role role{};
 };
 
 inline constexpr std::string_view kFormName = "Form1";
@@ -136,6 +139,7 @@ inline constexpr std::string_view kButtonName = "Button1";
 inline constexpr std::string_view kMemoName = "Memo1";
 ControlId MeanLabelId();
 ControlId ButtonId();
+ControlId MemoId();
 
 // The help panel's text, one line each; several lines end in a space, as written.
 const std::vector<std::string_view>& HelpTextLines();

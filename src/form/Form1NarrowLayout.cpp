@@ -19,24 +19,24 @@ constexpr int kHelpRow = kSumRow + 2;
 // names are not labels: they show their own) take the whole row.
 std::optional<NarrowCell> NarrowCellOf(const Control& control) {
     const Role& role = control.role;
-    switch (role.part) {
-        case Part::None:
+    switch (role.region) {
+        case Region::None:
             return std::nullopt;
-        case Part::InputHeaders:
+        case Region::InputHeaders:
             return NarrowCell{kInputHeaderRow + role.line, role.column, 1};
-        case Part::Inputs:
+        case Region::Inputs:
             return NarrowCell{kFirstMatchRow + role.line, role.column, 1};
-        case Part::Button:
+        case Region::Button:
             return NarrowCell{kButtonRow, role.column, 1};
-        case Part::ResultHeaders:
+        case Region::ResultHeaders:
             return NarrowCell{kResultHeaderRow + role.line, role.column, 1};
-        case Part::Results:
+        case Region::Results:
             return NarrowCell{kFirstResultRow + role.line, role.column, 1};
-        case Part::Totals:
+        case Region::Totals:
             return NarrowCell{kSumRow + role.line, 1, 2};
-        case Part::Help:
+        case Region::Help:
             return NarrowCell{kHelpRow, 1, 2};
-        case Part::Credits:
+        case Region::Credits:
             return NarrowCell{kHelpRow + 1 + role.line, 1, 2};
     }
     return std::nullopt;

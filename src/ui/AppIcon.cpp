@@ -5,7 +5,7 @@
 
 #include "ui/AppIconPixels.h"
 
-namespace kvintra {
+namespace kvintra::qt {
 
 QIcon AppIcon() {
     // Built from pixels compiled in: reading the PNG would load Qt's image plugins to probe
@@ -15,4 +15,4 @@ QIcon AppIcon() {
     return QIcon(QPixmap::fromImage(image));
 }
 
-}  // namespace kvintra
+}  // namespace kvintra::qt

@@ -3,8 +3,8 @@
 
 #include <QIcon>
 
-namespace kvintra {
+namespace kvintra::qt {
 
 QIcon AppIcon();
 
-}  // namespace kvintra
+}  // namespace kvintra::qt

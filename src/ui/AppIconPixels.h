@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace kvintra {
+namespace kvintra::qt {
 
 inline constexpr int kAppIconSize = 32;
 // clang-format off
@@ -268,4 +268,4 @@ inline constexpr std::array<unsigned char, 32 * 32 * 4> kAppIconPixels = {
 };
 // clang-format on
 
-}  // namespace kvintra
+}  // namespace kvintra::qt

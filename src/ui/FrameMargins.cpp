@@ -16,7 +16,7 @@
 #define KVINTRA_HAVE_XCB 1
 #endif
 
-namespace kvintra {
+namespace kvintra::qt {
 
 #ifdef KVINTRA_HAVE_XCB
 namespace {
@@ -106,4 +106,4 @@ QMargins ExpectedFrameMargins(QWidget&) {
 
 #endif
 
-}  // namespace kvintra
+}  // namespace kvintra::qt

@@ -9,10 +9,10 @@
 
 class QWidget;
 
-namespace kvintra {
+namespace kvintra::qt {
 
 // In device-independent pixels. Creates the native window if it does not exist yet; waits at
 // most a quarter of a second for the window manager.
 QMargins ExpectedFrameMargins(QWidget& window);
 
-}  // namespace kvintra
+}  // namespace kvintra::qt

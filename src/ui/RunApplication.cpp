@@ -4,13 +4,13 @@
 
 #include "form/AppIdentity.h"
 #include "ui/AppIcon.h"
-#include "ui/FormEdge.h"
+#include "ui/QtConversions.h"
 #include "ui/Unit1.h"
 #include "ui/WindowFonts.h"
 
-namespace kvintra {
+namespace kvintra::qt {
 
-int RunApplication(int argc, char* argv[], const std::function<void(qt::TForm1&)>& afterShow) {
+int RunApplication(int argc, char* argv[], const std::function<void(TForm1&)>& afterShow) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ToQString(app::kDisplayName).toLower());
     QApplication::setApplicationDisplayName(ToQString(app::kDisplayName));
@@ -29,4 +29,4 @@ int RunApplication(int argc, char* argv[], const std::function<void(qt::TForm1&)
     return app.exec();
 }
 
-}  // namespace kvintra
+}  // namespace kvintra::qt

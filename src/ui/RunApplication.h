@@ -6,12 +6,10 @@
 
 #include <functional>
 
-namespace kvintra {
+namespace kvintra::qt {
 
-namespace qt {
 class TForm1;
-}
 
-int RunApplication(int argc, char* argv[], const std::function<void(qt::TForm1&)>& afterShow = {});
+int RunApplication(int argc, char* argv[], const std::function<void(TForm1&)>& afterShow = {});
 
-}  // namespace kvintra
+}  // namespace kvintra::qt

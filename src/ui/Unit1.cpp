@@ -2,17 +2,13 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -20,13 +16,12 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "form/FieldPaste.h"
 #include "form/Form1Layout.h"
-#include "ui/FormEdge.h"
 #include "ui/FrameMargins.h"
+#include "ui/QtConversions.h"
 #include "ui/WindowFonts.h"
 
 namespace kvintra::qt {
@@ -77,17 +72,17 @@ void SitOnTheDesignBaseline(QLabel* label) {
 // See form::Control::growsToText.
 void FitWidthToText(QLabel* label, const form::Control& design) {
     const int needed = label->fontMetrics().horizontalAdvance(label->text());
-    label->setGeometry(kvintra::ToQRect(form::GrownToText(design, needed)));
+    label->setGeometry(kvintra::qt::ToQRect(form::GrownToText(design, needed)));
 }
 
 QLabel* MakeLabel(QWidget* parent, const form::Control& design) {
     auto* label = new QLabel(ToQString(design.text), parent);
     label->setObjectName(ToQString(design.name));
-    label->setGeometry(kvintra::ToQRect(design.rect));
+    label->setGeometry(kvintra::qt::ToQRect(design.rect));
     const Qt::Alignment horizontal =
         design.align == form::Align::Right ? Qt::AlignRight : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
-    if (design.credit) label->setFont(kvintra::CreditFont());
+    if (design.credit) label->setFont(kvintra::qt::CreditFont());
     SitOnTheDesignBaseline(label);
     if (design.growsToText) FitWidthToText(label, design);
     return label;
@@ -96,9 +91,9 @@ QLabel* MakeLabel(QWidget* parent, const form::Control& design) {
 QWidget* MakeShape(QWidget* parent, const form::Control& design) {
     auto* shape = new QWidget(parent);
     shape->setObjectName(ToQString(design.name));
-    shape->setGeometry(kvintra::ToQRect(design.rect));
+    shape->setGeometry(kvintra::qt::ToQRect(design.rect));
     QPalette black = shape->palette();
-    black.setColor(QPalette::Window, kvintra::ToQColor(form::kBlack));
+    black.setColor(QPalette::Window, kvintra::qt::ToQColor(form::kBlack));
     shape->setPalette(black);
     shape->setAutoFillBackground(true);
     return shape;
@@ -111,16 +106,16 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       controller_(*this, DecimalSeparator()) {
-    kvintra::RegisterWindowFonts();
+    kvintra::qt::RegisterWindowFonts();
     setObjectName(ToQString(form::kFormName));
     setWindowTitle(ToQString(form::kTitle));
     setFixedSize(form::kClientWidth, form::kClientHeight);
 
-    setFont(kvintra::WindowFont());
+    setFont(kvintra::qt::WindowFont());
 
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, kvintra::ToQColor(form::kCream));
-    colours.setColor(QPalette::WindowText, kvintra::ToQColor(form::kBlack));
+    colours.setColor(QPalette::Window, kvintra::qt::ToQColor(form::kCream));
+    colours.setColor(QPalette::WindowText, kvintra::qt::ToQColor(form::kBlack));
     setPalette(colours);
     setAutoFillBackground(true);
 
@@ -168,7 +163,7 @@ std::optional<form::ControlId> TForm1::IdOf(const QObject* control) const {
 QLineEdit* TForm1::MakeEdit(const form::Control& design) {
     auto* edit = new QLineEdit(ToQString(design.text), this);
     edit->setObjectName(ToQString(design.name));
-    edit->setGeometry(kvintra::ToQRect(design.rect));
+    edit->setGeometry(kvintra::qt::ToQRect(design.rect));
     // Typing stops at the limit; a paste is the controller's to take or refuse.
     edit->setMaxLength(static_cast<int>(form::kFieldLengthLimit));
     // Every paste goes through Paste: by key, from the context menu, by the middle button.
@@ -181,7 +176,7 @@ QLineEdit* TForm1::MakeEdit(const form::Control& design) {
 QPushButton* TForm1::MakeButton(const form::Control& design) {
     auto* button = new QPushButton(ToQString(design.text), this);
     button->setObjectName(ToQString(design.name));
-    button->setGeometry(kvintra::ToQRect(design.rect));
+    button->setGeometry(kvintra::qt::ToQRect(design.rect));
     button->installEventFilter(this);
     // The button takes Enter through the controller, never through Qt's default button.
     button->setAutoDefault(false);
@@ -192,7 +187,7 @@ QPushButton* TForm1::MakeButton(const form::Control& design) {
 QTextEdit* TForm1::MakeMemo(const form::Control& design) {
     auto* memo = new QTextEdit(this);
     memo->setObjectName(ToQString(design.name));
-    memo->setGeometry(kvintra::ToQRect(design.rect));
+    memo->setGeometry(kvintra::qt::ToQRect(design.rect));
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setTabChangesFocus(true);
@@ -221,7 +216,7 @@ void TForm1::CenterOnScreen() {
     const QMargins margins =
         isVisible() ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                                outer.right() - inner.right(), outer.bottom() - inner.bottom())
-                    : kvintra::ExpectedFrameMargins(*this);
+                    : kvintra::qt::ExpectedFrameMargins(*this);
     const QSize framed = size().grownBy(margins);
     const QRect area = where->availableGeometry();
     // The client area's place, so that the framed window is centred to the pixel.
@@ -283,61 +278,24 @@ void TForm1::ResultsShown(const form::ShownResults& shown) {
     QAccessible::updateAccessibility(&alert);
 }
 
-void TForm1::Paste(QLineEdit* field, const QString& pasted) {
-    const auto kept = static_cast<std::size_t>(field->text().size() - field->selectedText().size());
-    controller_.Paste(*IdOf(field),
-                      {reinterpret_cast<const char16_t*>(pasted.utf16()),
-                       static_cast<std::size_t>(pasted.size())},
-                      kept);
-}
-
-// The field's own menu, with its Paste through Paste.
-void TForm1::ShowFieldMenu(QLineEdit* field, const QPoint& at) {
-    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste")) continue;
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this,
-                [this, field] { Paste(field, QGuiApplication::clipboard()->text()); });
-    }
-    menu->exec(at);
-}
-
+// Each event a control gets, as the controller's call; a paste's goes by PasteEvent.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const std::optional<form::ControlId> id = IdOf(watched);
     if (!id) return QWidget::eventFilter(watched, event);
-    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (auto* field = qobject_cast<QLineEdit*>(watched); field && PasteEvent(field, event)) {
+        return true;
+    }
     switch (event->type()) {
         case QEvent::FocusIn:
             controller_.FocusArrived(*id, CauseOf(static_cast<QFocusEvent*>(event)->reason()));
             return false;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (field && key->matches(QKeySequence::Paste)) {
-                Paste(field, QGuiApplication::clipboard()->text());
-                return true;
-            }
             return controller_.KeyDown(*id, KeyOf(key), ModifiersOf(key));
         }
-        case QEvent::ContextMenu:
-            if (!field) break;
-            ShowFieldMenu(field, static_cast<QContextMenuEvent*>(event)->globalPos());
-            return true;
-        case QEvent::MouseButtonRelease: {
-            // The middle button pastes the selection, where the system has one (X11).
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const QClipboard* clipboard = QGuiApplication::clipboard();
-            if (!field || mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
-                break;
-            }
-            field->setCursorPosition(field->cursorPositionAt(mouse->position().toPoint()));
-            Paste(field, clipboard->text(QClipboard::Selection));
-            return true;
-        }
         default:
-            break;
+            return QWidget::eventFilter(watched, event);
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

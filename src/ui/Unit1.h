@@ -53,7 +53,9 @@ private:
     void RefusePaste(form::ControlId field) override;
     void ResultsShown(const form::ShownResults& shown) override;
 
-    // A paste into a field, for the controller to take or refuse.
+    // FieldPasting.cpp: an event that pastes into a field, handed to the controller; true
+    // when the event was one.
+    bool PasteEvent(QLineEdit* field, QEvent* event);
     void Paste(QLineEdit* field, const QString& pasted);
     void ShowFieldMenu(QLineEdit* field, const QPoint& at);
     void BuildControls();

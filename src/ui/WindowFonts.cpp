@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 
-namespace kvintra {
+namespace kvintra::qt {
 namespace {
 
 QFont FontOf(const form::Font& face) {
@@ -46,4 +46,4 @@ QFont CreditFont() {
     return FontOf(installed ? form::kCreditFont : form::kWindowFont);
 }
 
-}  // namespace kvintra
+}  // namespace kvintra::qt

@@ -10,9 +10,9 @@
 #include <QString>
 
 #include "form/Form1Layout.h"
-#include "ui/FormEdge.h"
+#include "ui/QtConversions.h"
 
-namespace kvintra {
+namespace kvintra::qt {
 
 inline const QString kWindowFontFamily = ToQString(form::kWindowFont.face);
 inline const QString kCreditFontFamily = ToQString(form::kCreditFont.face);
@@ -30,4 +30,4 @@ void RegisterWindowFonts();
 QFont WindowFont();
 QFont CreditFont();
 
-}  // namespace kvintra
+}  // namespace kvintra::qt

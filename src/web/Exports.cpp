@@ -1,10 +1,10 @@
 // What the page's script calls: start the window, and hand it the page's events as the
-// controller's calls. Controls are named by their place in the description (as bound at
-// start); texts are in the module's memory, put there by the page through malloc.
+// controller's calls (the boundary is described in Page.h).
 
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "form/Form1Layout.h"
 #include "web/Unit1.h"
@@ -27,32 +27,52 @@ kvintra::form::ControlId IdAt(int control) {
 
 namespace form = kvintra::form;
 
+namespace {
+
+// The DOM's names, in the controller's words (Page.h).
+form::Key KeyNamed(std::string_view key) {
+    if (key == "Enter") return form::Key::Enter;
+    if (key == "Tab") return form::Key::Tab;
+    return form::Key::Other;
+}
+
+form::FocusCause CauseOf(std::string_view pointer) {
+    if (pointer == "touch") return form::FocusCause::Touch;
+    if (pointer.empty()) return form::FocusCause::Keyboard;
+    return form::FocusCause::Pointer;
+}
+
+}  // namespace
+
 KVINTRA_EXPORT(kvintra_start) void KvintraStart() {
     window = std::make_unique<kvintra::web::TForm1>();
 }
 
-// `key`: 1 Enter, 2 Tab, 0 any other. Returns 1 when the page must prevent the key's
-// default action.
 KVINTRA_EXPORT(kvintra_key_down)
-int KvintraKeyDown(int control, int key, int shift, int ctrl, int alt) {
-    const form::Key pressed = key == 1   ? form::Key::Enter
-                              : key == 2 ? form::Key::Tab
-                                         : form::Key::Other;
+int KvintraKeyDown(int control, const char* key, std::size_t length, int shift, int ctrl, int alt) {
+    const form::Key pressed = KeyNamed({key, length});
     const bool consumed =
         window->Controller().KeyDown(IdAt(control), pressed, {shift != 0, ctrl != 0, alt != 0});
-    // Enter's default is a click on a button: only the controller decides about that.
+    // A browser's Enter presses the button it is on: only the controller decides that.
     return consumed || pressed == form::Key::Enter ? 1 : 0;
 }
 
-// `cause`: 1 a mouse press on the control, 2 a tap on it, 0 the keyboard or the program.
-KVINTRA_EXPORT(kvintra_focus_arrived) void KvintraFocusArrived(int control, int cause) {
-    window->Controller().FocusArrived(IdAt(control), cause == 1   ? form::FocusCause::Pointer
-                                                     : cause == 2 ? form::FocusCause::Touch
-                                                                  : form::FocusCause::Keyboard);
+KVINTRA_EXPORT(kvintra_focus_arrived)
+void KvintraFocusArrived(int control, const char* pointer, std::size_t length) {
+    window->Controller().FocusArrived(IdAt(control), CauseOf({pointer, length}));
 }
 
-KVINTRA_EXPORT(kvintra_click) void KvintraClick() {
-    window->Controller().Button1Click();
+// A click on a control: the button's clicks it (by a pointer, the keyboard's Space, or a
+// script); a tap into a field puts the caret where it lands after the focus has come, so
+// the tap is told again.
+KVINTRA_EXPORT(kvintra_click)
+void KvintraClick(int control, const char* pointer, std::size_t length) {
+    const form::ControlId id = IdAt(control);
+    if (id == form::ButtonId()) {
+        window->Controller().Button1Click();
+    } else if (form::FieldRow(id) && CauseOf({pointer, length}) == form::FocusCause::Touch) {
+        window->Controller().FocusArrived(id, form::FocusCause::Touch);
+    }
 }
 
 KVINTRA_EXPORT(kvintra_separator_changed)

@@ -15,6 +15,7 @@
 #include "form/FieldPaste.h"
 #include "form/Form1Layout.h"
 #include "form/Form1NarrowLayout.h"
+#include "web/PageParts.h"
 
 namespace {
 
@@ -73,20 +74,10 @@ const char* TagOf(Kind kind) {
 }
 
 std::string ClassOf(const Control& design) {
-    switch (design.kind) {
-        case Kind::Edit:
-            return "edit";
-        case Kind::Button:
-            return "button";
-        case Kind::Memo:
-            return "memo";
-        case Kind::Shape:
-            return "shape";
-        case Kind::Label:
-            break;
-    }
-    if (design.credit) return "label credit";
-    return design.align == kvintra::form::Align::Right ? "label right" : "label";
+    std::string name(kvintra::form::KindName(design.kind));
+    if (design.kind != Kind::Label) return name;
+    if (design.credit) return name + " credit";
+    return design.align == kvintra::form::Align::Right ? name + " right" : name;
 }
 
 // The control's rule: its custom properties for the style sheet.
@@ -175,7 +166,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc > 1 && std::string_view(argv[1]) == "--css") {
-        std::cout << "#" << form::kFormName << " {\n  --width: " << Pixels(form::kClientWidth)
+        std::cout << "#" << kvintra::web::PageId("window")
+                  << " {\n  --width: " << Pixels(form::kClientWidth)
                   << ";\n  --height: " << Pixels(form::kClientHeight)
                   << ";\n  --cream: " << Colour(form::kCream)
                   << ";\n  --ink: " << Colour(form::kBlack)
@@ -186,14 +178,17 @@ int main(int argc, char** argv) {
         for (const Control& design : form::Controls()) std::cout << Rule(design);
         return 0;
     }
-    std::cout << "<div id=\"" << form::kFormName << "\">\n";
+    using kvintra::web::PageId;
+    std::cout << "<div id=\"" << PageId("window") << "\">\n";
     for (const Control& design : form::Controls()) std::cout << Element(design) << "\n";
     // Tells a screen reader, once per calculation, that the results changed.
-    std::cout << "<div id=\"Announcement\" class=\"announcement\" aria-live=\"polite\"></div>\n";
+    std::cout << "<div id=\"" << PageId("announcement")
+              << "\" class=\"announcement\" aria-live=\"polite\"></div>\n";
     // The message: a modal dialog with the title, the text and one OK button.
-    std::cout << "<dialog id=\"Message\" aria-labelledby=\"MessageTitle\" "
-                 "aria-describedby=\"MessageText\"><h2 id=\"MessageTitle\"></h2>"
-                 "<p id=\"MessageText\"></p><button id=\"MessageOK\" type=\"button\" "
-                 "autofocus>OK</button></dialog>\n</div>\n";
+    std::cout << "<dialog id=\"" << PageId("message") << "\" aria-labelledby=\""
+              << PageId("messageTitle") << "\" aria-describedby=\"" << PageId("messageText")
+              << "\"><h2 id=\"" << PageId("messageTitle") << "\"></h2><p id=\""
+              << PageId("messageText") << "\"></p><button id=\"" << PageId("messageOk")
+              << "\" type=\"button\" autofocus>OK</button></dialog>\n</div>\n";
     return 0;
 }

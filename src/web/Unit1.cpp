@@ -5,6 +5,7 @@
 
 #include "form/Form1Layout.h"
 #include "web/Page.h"
+#include "web/PageParts.h"
 
 namespace kvintra::web {
 
@@ -33,6 +34,9 @@ TForm1::TForm1() : controller_(*this, ".", form::TabAtTheEnds::LeavesTheWindow) 
     const auto& all = form::Controls();
     for (std::size_t i = 0; i < all.size(); ++i) {
         page_bind(static_cast<int>(i), all[i].name.data(), all[i].name.size());
+    }
+    for (const PagePart& part : kPageParts) {
+        page_bind_part(part.name.data(), part.name.size(), part.id.data(), part.id.size());
     }
     controller_.Start();
 }

@@ -10,7 +10,4 @@ namespace kvintra::win32 {
 // Until WM_QUIT; returns its exit code.
 int RunMessageLoop(HWND dialog);
 
-// Handles every message already waiting, then returns; for tests that drive the window.
-void PumpMessages(HWND dialog);
-
 }  // namespace kvintra::win32

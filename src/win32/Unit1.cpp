@@ -80,11 +80,44 @@ std::wstring WithCrLf(std::string_view utf8) {
     return out;
 }
 
-HWND CreateChild(HWND parent, HINSTANCE instance, int id, DWORD exStyle, const wchar_t* kind,
-                 const std::wstring& text, DWORD style, const RECT& place) {
-    return CreateWindowExW(exStyle, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left,
-                           place.top, place.right - place.left, place.bottom - place.top, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+// Each kind of control as a standard control: its window class and styles.
+struct Standard {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD exStyle;
+};
+
+Standard StandardOf(const form::Control& design) {
+    switch (design.kind) {
+        case form::Kind::Label:
+            return {L"STATIC",
+                    static_cast<DWORD>(SS_NOPREFIX |
+                                       (design.align == form::Align::Right ? SS_RIGHT : SS_LEFT)),
+                    0};
+        case form::Kind::Edit:
+            return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case form::Kind::Button:
+            return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+        case form::Kind::Memo:
+            // Wrapped at words: where a face draws a line wider than the panel (Wine's
+            // Tahoma, hinted, is wider than the design's), the line goes on below rather
+            // than being cut at the scroll bar.
+            return {L"EDIT", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
+                    WS_EX_CLIENTEDGE};
+        case form::Kind::Shape:
+            break;
+    }
+    std::abort();  // a grid line is no window
+}
+
+// The place of a window of `size` centred on the work area of the monitor it is on.
+POINT CentredOnWorkArea(HWND window, SIZE size) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    return {work.left + (work.right - work.left - size.cx) / 2,
+            work.top + (work.bottom - work.top - size.cy) / 2};
 }
 
 HFONT MakeFont(const form::Font& font, int dpi) {
@@ -99,9 +132,11 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_KVINTRA));
+    // Shared: loaded once however many windows are made (each load is a new icon otherwise,
+    // kept for good).
     windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KVINTRA),
                                                         IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                        GetSystemMetrics(SM_CYSMICON), 0));
+                                                        GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = TForm1::kClassName;
     RegisterClassExW(&windowClass);  // fails harmlessly when already registered
@@ -126,15 +161,9 @@ TForm1::TForm1(HINSTANCE instance)
     // Centred on the work area with its frame.
     RECT frame{};
     GetWindowRect(handle_, &frame);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    SetWindowPos(handle_, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT at =
+        CentredOnWorkArea(handle_, {frame.right - frame.left, frame.bottom - frame.top});
+    SetWindowPos(handle_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     controller_.Start();
 }
 
@@ -155,56 +184,60 @@ HWND TForm1::Control(std::string_view name) const {
     return id ? Control(*id) : nullptr;
 }
 
-// Each control is created in its place and with its font, so that nothing has to move
-// afterwards (under Wine every move of a control is a round trip to the server). The grid
-// lines are no windows: the form paints them, as the reference platform's TShape does.
+// Each control is created in its designed place, then given its font and, where it grows
+// to its text, its width by PlaceControl (under Wine every move of a control is a round trip
+// to the server: only a place that changes is set). The grid lines are no windows: the form paints
+// them on its background, as black one-pixel rectangles.
 void TForm1::CreateControls() {
     const auto& designs = form::Controls();
     controls_.assign(designs.size(), nullptr);
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const form::Control& design = designs[i];
         if (design.kind == form::Kind::Shape) continue;
-        const int id = DialogId(form::ControlId(i));
-        const RECT place = Place(design);
-        HWND made = nullptr;
-        switch (design.kind) {
-            case form::Kind::Label:
-                made = CreateChild(
-                    handle_, instance_, id, 0, L"STATIC", Widen(design.text),
-                    SS_NOPREFIX | (design.align == form::Align::Right ? SS_RIGHT : SS_LEFT), place);
-                break;
-            case form::Kind::Shape:
-                break;
-            case form::Kind::Edit:
-                made = CreateChild(handle_, instance_, id, WS_EX_CLIENTEDGE, L"EDIT",
-                                   Widen(design.text), WS_TABSTOP | ES_AUTOHSCROLL, place);
-                // Typing stops at the limit; a paste is the controller's to take or refuse.
-                SendMessageW(made, EM_SETLIMITTEXT, form::kFieldLengthLimit, 0);
-                break;
-            case form::Kind::Button:
-                made = CreateChild(handle_, instance_, id, 0, L"BUTTON", Widen(design.text),
-                                   WS_TABSTOP | BS_PUSHBUTTON, place);
-                Button1 = made;
-                break;
-            case form::Kind::Memo:
-                // Wrapped at words: where a face draws a line wider than the panel (Wine's
-                // Tahoma, hinted, is wider than the design's), the line goes on below
-                // rather than being cut at the scroll bar.
-                made = CreateChild(
-                    handle_, instance_, id, WS_EX_CLIENTEDGE, L"EDIT", WithCrLf(design.text),
-                    WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, place);
-                Memo1 = made;
-                break;
-        }
+        const form::ControlId id(i);
+        const Standard standard = StandardOf(design);
+        const std::wstring text =
+            design.kind == form::Kind::Memo ? WithCrLf(design.text) : Widen(design.text);
+        const RECT place = Place(design.rect);
+        HWND made = CreateWindowExW(standard.exStyle, standard.windowClass, text.c_str(),
+                                    WS_CHILD | WS_VISIBLE | standard.style, place.left, place.top,
+                                    place.right - place.left, place.bottom - place.top, handle_,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(DialogId(id))),
+                                    instance_, nullptr);
+        // Typing stops at the limit; a paste is the controller's to take or refuse.
+        if (form::FieldRow(id)) SendMessageW(made, EM_SETLIMITTEXT, form::kFieldLengthLimit, 0);
         SetWindowSubclass(made, &TForm1::ControlProc, i, reinterpret_cast<DWORD_PTR>(this));
-        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(design)), FALSE);
         controls_[i] = made;
-        if (design.growsToText) FitToText(form::ControlId(i));
+        PlaceControl(id);
     }
 }
 
-RECT TForm1::Place(const form::Control& design) const {
-    const form::Rect& r = design.rect;
+// The control in its place and with its font at dpi_; a label that grows to its text as
+// wide as its drawn text needs (see form::Control::growsToText).
+void TForm1::PlaceControl(form::ControlId id) {
+    const form::Control& design = form::ControlOf(id);
+    HWND control = Control(id);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(design)), FALSE);
+    form::Rect rect = design.rect;
+    if (design.growsToText) {
+        // Measured at the designed size; the drawn width in the design's pixels, rounded up.
+        SetPlace(control, Place(design.rect), SWP_NOREDRAW);
+        const int drawn = DrawnTextWidth(control, FontOf(design), ToColorRef(form::kCream));
+        rect = form::GrownToText(design, (drawn * form::kDesignDpi + dpi_ - 1) / dpi_);
+    }
+    SetPlace(control, Place(rect), 0);
+}
+
+void TForm1::SetPlace(HWND control, const RECT& place, UINT flags) {
+    RECT now{};
+    GetWindowRect(control, &now);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&now), 2);
+    if (EqualRect(&now, &place)) return;
+    SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | flags);
+}
+
+RECT TForm1::Place(const form::Rect& r) const {
     const int left = Scale(r.left);
     const int top = Scale(r.top);
     return {left, top, left + Scale(r.width), top + Scale(r.height)};
@@ -212,22 +245,6 @@ RECT TForm1::Place(const form::Control& design) const {
 
 HFONT TForm1::FontOf(const form::Control& design) const {
     return design.credit ? creditFont_ : windowFont_;
-}
-
-void TForm1::FitToText(form::ControlId id) {
-    const form::Control& design = form::ControlOf(id);
-    HWND label = Control(id);
-    const RECT designed = Place(design);
-    SetWindowPos(label, nullptr, designed.left, designed.top, designed.right - designed.left,
-                 designed.bottom - designed.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-    // The drawn width in the design's pixels, rounded up.
-    const int drawn = DrawnTextWidth(label, FontOf(design), ToColorRef(form::kCream));
-    const int designWidth = (drawn * form::kDesignDpi + dpi_ - 1) / dpi_;
-    form::Control grown = design;
-    grown.rect = form::GrownToText(design, designWidth);
-    const RECT place = Place(grown);
-    SetWindowPos(label, nullptr, place.left, place.top, place.right - place.left,
-                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm1::MakeFonts() {
@@ -266,16 +283,8 @@ void TForm1::ApplyDpi(int dpi) {
     HFONT oldCreditFont = creditFont_;
     dpi_ = dpi;
     MakeFonts();
-    const auto& designs = form::Controls();
-    for (std::size_t i = 0; i < designs.size(); ++i) {
-        const form::Control& design = designs[i];
-        if (design.kind == form::Kind::Shape) continue;
-        HWND control = controls_[i];
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(design)), FALSE);
-        const RECT place = Place(design);
-        SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
-                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        if (design.growsToText) FitToText(form::ControlId(i));
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i]) PlaceControl(form::ControlId(i));
     }
     SizeWindow();
     InvalidateRect(handle_, nullptr, TRUE);
@@ -368,7 +377,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM w, LPARAM l) {
             FillRect(dc, &client, cream_);
             for (const form::Control& design : form::Controls()) {
                 if (design.kind != form::Kind::Shape) continue;
-                const RECT line = Place(design);
+                const RECT line = Place(design.rect);
                 FillRect(dc, &line, black_);
             }
             return 1;
@@ -376,7 +385,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM w, LPARAM l) {
         case WM_CTLCOLORSTATIC: {
             auto* dc = reinterpret_cast<HDC>(w);
             auto* control = reinterpret_cast<HWND>(l);
-            if (control == Memo1) {  // read-only, but white like any text to read
+            if (control == Control(form::MemoId())) {  // read-only, but white like any text
                 SetBkColor(dc, GetSysColor(COLOR_WINDOW));
                 SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
                 return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
@@ -386,7 +395,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM w, LPARAM l) {
             return reinterpret_cast<LRESULT>(cream_);
         }
         case WM_COMMAND:
-            if (reinterpret_cast<HWND>(l) == Button1 && HIWORD(w) == BN_CLICKED) Button1Click();
+            if (reinterpret_cast<HWND>(l) == Control(form::ButtonId()) && HIWORD(w) == BN_CLICKED) {
+                Button1Click();
+            }
             return 0;
         case WM_ACTIVATE:
             // Not to DefWindowProc, which would give the focus to the window itself.
@@ -440,7 +451,7 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM w, LPARA
         case WM_GETDLGCODE: {
             LRESULT code = DefSubclassProc(control, message, w, l);
             // Entering the help panel does not select the whole help text.
-            if (control == self->Memo1) code &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
+            if (id == form::MemoId()) code &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
             // Enter and Tab come to the control rather than to the dialog manager.
             if (w == VK_RETURN || w == VK_TAB) code |= DLGC_WANTALLKEYS;
             return code;

@@ -39,8 +39,6 @@ public:
     HWND Control(form::ControlId id) const;
     const form::Form1Controller& Controller() const { return controller_; }
     int Dpi() const { return dpi_; }
-    // The GDI objects the window made and deletes: its fonts and brushes.
-    std::vector<HGDIOBJ> GdiObjects() const { return {windowFont_, creditFont_, cream_, black_}; }
 
     void Button1Click();
 
@@ -73,9 +71,10 @@ private:
     void MakeFonts();        // the window's and the credits' fonts at dpi_
     void SizeWindow();       // the client area's size at dpi_
     void ApplyDpi(int dpi);  // places every control and sets the fonts for a new dpi
-    RECT Place(const form::Control& design) const;  // in client pixels at dpi_
+    void PlaceControl(form::ControlId id);
+    static void SetPlace(HWND control, const RECT& place, UINT flags);
+    RECT Place(const form::Rect& design) const;  // in client pixels at dpi_
     HFONT FontOf(const form::Control& design) const;
-    void FitToText(form::ControlId label);  // see form::Control::growsToText
     int Scale(int designPixels) const;
 
     HINSTANCE instance_;
@@ -86,9 +85,7 @@ private:
     HBRUSH cream_ = nullptr;
     HBRUSH black_ = nullptr;
     std::vector<HWND> controls_;  // in the description's order; none for a grid line
-    HWND Button1 = nullptr;
-    HWND Memo1 = nullptr;
-    bool activating_ = false;  // while the focus returns on activation
+    bool activating_ = false;     // while the focus returns on activation
     form::Form1Controller controller_;
 };
 

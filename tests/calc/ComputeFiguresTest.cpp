@@ -79,7 +79,16 @@ TEST(FormatFigure, WritesWhatFifteenSignificantDigitsWrite) {
     }
 }
 
-TEST(ComputeFigures, ShownValuesRoundTheExactProbabilities) {
+// A shown figure ("20.95", "5", "0.1") as a whole number of hundredths.
+std::int64_t HundredthsOf(const std::string& text) {
+    const std::size_t point = text.find('.');
+    std::string digits = text.substr(0, point);
+    std::string decimals = point == std::string::npos ? "" : text.substr(point + 1);
+    decimals.resize(2, '0');
+    return std::stoll(digits + decimals);
+}
+
+TEST(ComputeFigures, ShownFiguresRoundTheExactProbabilities) {
     // Against the exact integer reference: the shown hundredths of a percent are the exact
     // probability rounded to nearest. Exact ties are checked by name elsewhere.
     std::mt19937 random(7);
@@ -88,7 +97,7 @@ TEST(ComputeFigures, ShownValuesRoundTheExactProbabilities) {
     for (int n = 0; n < 2000; ++n) {
         std::array<int, kMatchCount> v{};
         for (int& x : v) x = random() % 3 == 0 ? 0 : static_cast<int>(random() % 101);
-        const ShownValues shown = ComputeShownValues(ComputeDistribution(test::AsPercentages(v)));
+        const Figures shown = ComputeFigures(ComputeDistribution(test::AsPercentages(v)), ".");
         const auto exact = test::ExactDistribution(v);
         for (std::size_t j = 0; j < kOutcomeCount; ++j) {
             const test::Exact whole = exact[j] / unit;
@@ -97,7 +106,7 @@ TEST(ComputeFigures, ShownValuesRoundTheExactProbabilities) {
             const test::Exact margin = unit / 1000000000;
             if (rest + margin >= half && rest <= half + margin) continue;  // at or next to a tie
             const auto expected = static_cast<std::int64_t>(whole + (rest > half ? 1 : 0));
-            EXPECT_EQ(RoundHalfEven(shown[j] * 100.0), expected) << "n = " << n << " j = " << j;
+            EXPECT_EQ(HundredthsOf(shown.rows[j]), expected) << "n = " << n << " j = " << j;
             ++compared;
         }
     }

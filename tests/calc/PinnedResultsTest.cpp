@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "BitsOf.h"
 #include "ExactDistribution.h"
 #include "PinnedResults.h"
-#include "calc/BitsOf.h"
 #include "calc/ComputeDistribution.h"
 #include "calc/RunCalculation.h"
 

@@ -44,7 +44,7 @@ inline std::vector<std::string> UnreadableTexts() {
             "h10",
             "10h",
             "\xA0"
-            "50",  // after a no-break space
+            "50",  // after the byte A0 alone: a no-break space's code, but invalid UTF-8
             "50\n"};
 }
 

@@ -8,31 +8,11 @@
 
 #include "form/Form1Layout.h"
 
-namespace {
-
-const char* KindName(kvintra::form::Kind kind) {
-    switch (kind) {
-        case kvintra::form::Kind::Label:
-            return "label";
-        case kvintra::form::Kind::Edit:
-            return "edit";
-        case kvintra::form::Kind::Button:
-            return "button";
-        case kvintra::form::Kind::Memo:
-            return "memo";
-        case kvintra::form::Kind::Shape:
-            break;
-    }
-    return "shape";
-}
-
-}  // namespace
-
 int main() {
     nlohmann::json all = nlohmann::json::array();
     for (const kvintra::form::Control& c : kvintra::form::Controls()) {
         all.push_back({{"name", c.name},
-                       {"kind", KindName(c.kind)},
+                       {"kind", kvintra::form::KindName(c.kind)},
                        {"left", c.rect.left},
                        {"top", c.rect.top},
                        {"width", c.rect.width},

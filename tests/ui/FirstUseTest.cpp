@@ -59,7 +59,7 @@ private slots:
     void cleanup() { form.reset(); }
 
     void theCreditsAreInTheirOwnFaceAndFit() {
-        if (!QFile::exists(kvintra::kBundledMsSansSerif)) QSKIP("fonts-wine is not installed");
+        if (!QFile::exists(kvintra::qt::kBundledMsSansSerif)) QSKIP("fonts-wine is not installed");
         for (const char* name : {"Label39", "Label40"}) {
             auto* label = Find<QLabel>(name);
             QCOMPARE(QFontInfo(label->font()).family(), "MS Sans Serif");

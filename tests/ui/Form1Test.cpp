@@ -15,7 +15,7 @@
 #include "form/FieldPaste.h"
 #include "form/Form1Layout.h"
 #include "ui/AppIcon.h"
-#include "ui/FormEdge.h"
+#include "ui/QtConversions.h"
 #include "ui/Unit1.h"
 #include "ui/WindowFonts.h"
 
@@ -39,7 +39,7 @@ int DifferentPixels(const QImage& a, const QImage& b) {
 QStringList HelpLines() {
     QStringList lines;
     for (const std::string_view line : kvintra::form::HelpTextLines()) {
-        lines << kvintra::ToQString(line);
+        lines << kvintra::qt::ToQString(line);
     }
     return lines;
 }
@@ -92,13 +92,13 @@ private slots:
     void everyControlAsTheSharedDescriptionSays() {
         namespace shared = kvintra::form;
         for (const shared::Control& design : shared::Controls()) {
-            const QString name = kvintra::ToQString(design.name);
+            const QString name = kvintra::qt::ToQString(design.name);
             QWidget* w = form->findChild<QWidget*>(name);
             QVERIFY2(w, qPrintable(name));
-            QRect rect = kvintra::ToQRect(design.rect);
+            QRect rect = kvintra::qt::ToQRect(design.rect);
             if (auto* label = qobject_cast<QLabel*>(w); label && design.growsToText) {
                 const int text = label->fontMetrics().horizontalAdvance(label->text());
-                rect = kvintra::ToQRect(shared::GrownToText(design, text));
+                rect = kvintra::qt::ToQRect(shared::GrownToText(design, text));
             }
             QCOMPARE(w->pos(), rect.topLeft());
             QCOMPARE(w->height(), rect.height());
@@ -108,15 +108,15 @@ private slots:
                 QCOMPARE(w->width(), rect.width());
             }
             if (!design.accessibleName.empty()) {
-                QCOMPARE(w->accessibleName(), kvintra::ToQString(design.accessibleName));
+                QCOMPARE(w->accessibleName(), kvintra::qt::ToQString(design.accessibleName));
             }
             if (auto* label = qobject_cast<QLabel*>(w)) {
-                QCOMPARE(label->text(), kvintra::ToQString(design.text));
+                QCOMPARE(label->text(), kvintra::qt::ToQString(design.text));
                 QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
                          design.align == shared::Align::Right ? Qt::AlignRight : Qt::AlignLeft);
             }
             if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-                QCOMPARE(edit->text(), kvintra::ToQString(design.text));
+                QCOMPARE(edit->text(), kvintra::qt::ToQString(design.text));
             }
         }
     }
@@ -132,8 +132,9 @@ private slots:
         QCOMPARE(Find("Label40")->font(), Find("Label39")->font());
         QCOMPARE(Find("Label39")->font().pixelSize(), 11);
         // The faces actually drawn: the bundled ones where they are installed.
-        if (QFile::exists(kvintra::kBundledTahoma)) QCOMPARE(QFontInfo(font).family(), "Tahoma");
-        if (QFile::exists(kvintra::kBundledMsSansSerif)) {
+        if (QFile::exists(kvintra::qt::kBundledTahoma))
+            QCOMPARE(QFontInfo(font).family(), "Tahoma");
+        if (QFile::exists(kvintra::qt::kBundledMsSansSerif)) {
             QCOMPARE(QFontInfo(Find("Label39")->font()).family(), "MS Sans Serif");
         }
         QCOMPARE(form->palette().color(QPalette::Window), QColor(255, 251, 240));
@@ -143,7 +144,7 @@ private slots:
     }
 
     void windowIsFixedSizeWithoutMaximise() {
-        QCOMPARE(form->windowTitle(), kvintra::ToQString(kvintra::form::kTitle));
+        QCOMPARE(form->windowTitle(), kvintra::qt::ToQString(kvintra::form::kTitle));
         QCOMPARE(form->size(), QSize(627, 414));
         QCOMPARE(form->minimumSize(), QSize(627, 414));
         QCOMPARE(form->maximumSize(), QSize(627, 414));
@@ -157,7 +158,7 @@ private slots:
     }
 
     void iconIsA32BitImageOf32By32() {
-        const QIcon icon = kvintra::AppIcon();
+        const QIcon icon = kvintra::qt::AppIcon();
         QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
         const QImage image = icon.pixmap(QSize(32, 32)).toImage();
         QCOMPARE(image.size(), QSize(32, 32));

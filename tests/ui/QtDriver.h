@@ -20,7 +20,7 @@
 #include "BehaviourSuite.h"
 #include "FormProbe.h"
 #include "ModalCloser.h"
-#include "ui/FormEdge.h"
+#include "ui/QtConversions.h"
 #include "ui/Unit1.h"
 
 class QtDriver final : public kvintra::behaviour::Driver {
@@ -40,10 +40,10 @@ public:
         QTest::keyClick(Focused(), held.shift ? Qt::Key_Backtab : Qt::Key_Tab, ToQt(held));
     }
     void Type(std::string_view text) override {
-        Closing([&] { QTest::keyClicks(Focused(), kvintra::ToQString(text)); });
+        Closing([&] { QTest::keyClicks(Focused(), kvintra::qt::ToQString(text)); });
     }
     void Paste(std::string_view field, std::string_view text) override {
-        Find<QLineEdit>(field)->setText(kvintra::ToQString(text));
+        Find<QLineEdit>(field)->setText(kvintra::qt::ToQString(text));
     }
     void Click(std::string_view control) override {
         QWidget* target = Find(control);
@@ -107,7 +107,7 @@ public:
         QTRY_VERIFY(QApplication::activeWindow() == &form_);
     }
     void PasteFromClipboard(std::string_view text) override {
-        QApplication::clipboard()->setText(kvintra::ToQString(text));
+        QApplication::clipboard()->setText(kvintra::qt::ToQString(text));
         QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
     }
 
@@ -142,7 +142,7 @@ public:
 private:
     template <typename T = QWidget>
     T* Find(std::string_view name) const {
-        return probe_.Find<T>(kvintra::ToQString(name));
+        return probe_.Find<T>(kvintra::qt::ToQString(name));
     }
     static QWidget* Focused() { return QApplication::focusWidget(); }
     static Qt::KeyboardModifiers ToQt(kvintra::form::Modifiers held) {
@@ -171,7 +171,8 @@ private:
     // What a screen reader is told: an alert on the mean's label.
     static void CountAnnouncements(QAccessibleEvent* event) {
         if (event->type() == QAccessible::Alert && event->object() &&
-            event->object()->objectName() == kvintra::ToQString(kvintra::form::kMeanLabelName)) {
+            event->object()->objectName() ==
+                kvintra::qt::ToQString(kvintra::form::kMeanLabelName)) {
             ++announcements_;
         }
     }

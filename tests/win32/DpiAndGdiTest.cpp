@@ -24,12 +24,32 @@ HFONT FontOf(HWND control) {
     return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
 }
 
+// The process's live GDI objects. Where GetGuiResources does not count them (Wine), they are
+// counted in the handle table: a handle's low word is its place there, and GetObjectType
+// answers for a place alone (a handle whose high word is 0).
+int LiveGdiObjects() {
+    if (const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) {
+        return static_cast<int>(counted);
+    }
+    int live = 0;
+    for (UINT_PTR place = 1; place <= 0xFFFF; ++place) {
+        if (GetObjectType(reinterpret_cast<HGDIOBJ>(place)) != 0) ++live;
+    }
+    return live;
+}
+
+// The window's fonts: the one most controls use, and the credits'.
+std::vector<HGDIOBJ> FontsOf(const test::FormDriver& driver) {
+    return {FontOf(driver.Control(form::kButtonName)), FontOf(driver.Control("Label39"))};
+}
+
 TEST(DpiChange, PlacesFontsAndClientSizeFollowTo144AndBackTo96) {
     test::FormDriver driver;
     ASSERT_EQ(driver.Form().Dpi(), form::kDesignDpi);
+    const int live = LiveGdiObjects();
     for (const int dpi : {144, 96}) {
         SCOPED_TRACE(dpi);
-        const std::vector<HGDIOBJ> before = driver.Form().GdiObjects();
+        const std::vector<HGDIOBJ> before = FontsOf(driver);
         // The system suggests a place and a size; the size is the window's own to choose.
         RECT suggested{100, 80, 101, 81};
         SendMessageW(driver.Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
@@ -61,33 +81,22 @@ TEST(DpiChange, PlacesFontsAndClientSizeFollowTo144AndBackTo96) {
             const form::Font& expected = design.credit ? form::kCreditFont : form::kWindowFont;
             EXPECT_EQ(font.lfHeight, -At(expected.pixelHeight, dpi));
         }
-        // The fonts of the old dpi are gone, the brushes kept.
-        EXPECT_EQ(GetObjectType(before[0]), 0u);
-        EXPECT_EQ(GetObjectType(before[1]), 0u);
-        EXPECT_EQ(GetObjectType(before[2]), static_cast<DWORD>(OBJ_BRUSH));
+        // The fonts of the old dpi are gone.
+        for (const HGDIOBJ font : before) EXPECT_EQ(GetObjectType(font), 0u);
     }
+    // As many objects as before: new fonts for old, nothing else made or lost.
+    EXPECT_EQ(LiveGdiObjects(), live);
 }
 
 TEST(GdiObjects, NoneOutlivesTheWindow) {
+    delete new test::FormDriver;  // what the system makes once for a first window, kept
+    const int before = LiveGdiObjects();
     auto driver = std::make_unique<test::FormDriver>();
-    const std::vector<HGDIOBJ> made = driver->Form().GdiObjects();
-    for (const HGDIOBJ object : made) EXPECT_NE(GetObjectType(object), 0u);
+    EXPECT_GT(LiveGdiObjects(), before);
+    const std::vector<HGDIOBJ> fonts = FontsOf(*driver);
     driver.reset();
-    for (const HGDIOBJ object : made) EXPECT_EQ(GetObjectType(object), 0u);
-}
-
-// The process's live GDI objects. Where GetGuiResources does not count them (Wine), they are
-// counted in the handle table: a handle's low word is its place there, and GetObjectType
-// answers for a place alone (a handle whose high word is 0).
-int LiveGdiObjects() {
-    if (const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) {
-        return static_cast<int>(counted);
-    }
-    int live = 0;
-    for (UINT_PTR place = 1; place <= 0xFFFF; ++place) {
-        if (GetObjectType(reinterpret_cast<HGDIOBJ>(place)) != 0) ++live;
-    }
-    return live;
+    for (const HGDIOBJ font : fonts) EXPECT_EQ(GetObjectType(font), 0u);
+    EXPECT_EQ(LiveGdiObjects(), before);
 }
 
 TEST(GdiObjects, TheLiveOnesAreCounted) {
@@ -112,7 +121,6 @@ TEST(GdiObjects, AThousandCalculationsLeaveNoneBehind) {
     driver.Form().Button1Click();
     driver.Settle();
     const std::vector<HFONT> before = fonts();
-    const std::vector<HGDIOBJ> made = driver.Form().GdiObjects();
     const int live = LiveGdiObjects();
     // Each click's figures drawn at once, the labels' too.
     for (int click = 0; click < 1000; ++click) {
@@ -122,8 +130,6 @@ TEST(GdiObjects, AThousandCalculationsLeaveNoneBehind) {
     driver.Settle();
     EXPECT_LT(LiveGdiObjects() - live, 10);  // a click's own would be a thousand
     EXPECT_EQ(fonts(), before);
-    EXPECT_EQ(driver.Form().GdiObjects(), made);
-    for (const HGDIOBJ object : made) EXPECT_NE(GetObjectType(object), 0u);
 }
 
 // The process's committed private memory, region by region (a DIB section's pixels are such

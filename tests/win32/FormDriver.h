@@ -17,7 +17,6 @@
 #include "ModalCloser.h"
 #include "form/Form1Layout.h"
 #include "win32/ControlIds.h"
-#include "win32/MessageLoop.h"
 #include "win32/Unit1.h"
 #include "win32/Utf16.h"
 #include "win32/WindowText.h"
@@ -57,10 +56,22 @@ public:
     HWND Window() const { return form_->Handle(); }
     HWND Control(std::string_view name) const { return form_->Control(name); }
 
+    // Handles every message already waiting, as the program's loop does (RunMessageLoop),
+    // then returns.
+    void PumpMessages() {
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) continue;
+            if (IsWindow(Window()) && IsDialogMessageW(Window(), &message)) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
     // Lets the window handle everything waiting, a few times over.
     void Settle() {
         for (int i = 0; i < 5; ++i) {
-            win32::PumpMessages(form_->Handle());
+            PumpMessages();
             Sleep(5);
         }
     }
@@ -70,7 +81,7 @@ public:
     // focus once what is waiting is handled does not wait.
     void SettleFocus() {
         for (int i = 0; i < 300; ++i) {
-            win32::PumpMessages(form_->Handle());
+            PumpMessages();
             HWND focus = GetFocus();
             if (focus && IsChild(form_->Handle(), focus)) return;
             Settle();

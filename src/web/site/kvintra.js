@@ -3,35 +3,35 @@
 // already in the page (written from its description at build time); the module, compiled
 // from C++, attaches to it and makes every decision through a plain C interface: its
 // exported functions for the events, the functions below (imports, "page") for what it asks
-// of the page, texts in its memory. No code is generated at run time.
+// of the page, texts in its memory (src/web/Page.h describes the boundary). No code is
+// generated at run time.
 'use strict';
 
-const root = document.getElementById('Form1');
-const message = document.getElementById('Message');
 const controls = [];  // by their place in the window's description, as the module binds them
+const parts = {};  // the page's own elements (the window, the message, ...), as bound
 let core = null;  // the module's exports
 
 const fromUtf8 = new TextDecoder();
 const fromUtf16 = new TextDecoder('utf-16le');
 const toUtf8 = new TextEncoder();
 const memory = () => core.memory.buffer;
-const read = (pointer, length) => fromUtf8.decode(new Uint8Array(memory(), pointer, length));
+const read = (address, length) => fromUtf8.decode(new Uint8Array(memory(), address, length));
 
 // Hands `text` to the module for one call: UTF-8 (or UTF-16) in memory it allocates.
 function withText(text, call, utf16 = false) {
   const encoded = utf16 ? null : toUtf8.encode(text);
   const length = utf16 ? text.length : encoded.length;
-  const pointer = core.malloc(Math.max(1, utf16 ? 2 * length : length));
+  const address = core.malloc(Math.max(1, utf16 ? 2 * length : length));
   if (utf16) {
-    const units = new Uint16Array(memory(), pointer, length);
+    const units = new Uint16Array(memory(), address, length);
     for (let i = 0; i < length; ++i) units[i] = text.charCodeAt(i);
   } else {
-    new Uint8Array(memory(), pointer, length).set(encoded);
+    new Uint8Array(memory(), address, length).set(encoded);
   }
   try {
-    return call(pointer, length);
+    return call(address, length);
   } finally {
-    core.free(pointer);
+    core.free(address);
   }
 }
 
@@ -40,6 +40,9 @@ const still = window.matchMedia('(prefers-reduced-motion: reduce)');
 
 const page = {
   bind: (index, name, length) => { controls[index] = document.getElementById(read(name, length)); },
+  bind_part: (name, nameLength, id, idLength) => {
+    parts[read(name, nameLength)] = document.getElementById(read(id, idLength));
+  },
   text: (index, buffer, capacity) => {
     const encoded = toUtf8.encode(textOf(controls[index]));
     new Uint8Array(memory(), buffer, capacity).set(encoded.subarray(0, capacity));
@@ -47,9 +50,9 @@ const page = {
   },
   set_text: (index, text, length) => { controls[index].textContent = read(text, length); },
   show_message: (title, titleLength, text, textLength) => {
-    document.getElementById('MessageTitle').textContent = read(title, titleLength);
-    document.getElementById('MessageText').textContent = read(text, textLength);
-    message.showModal();
+    parts.messageTitle.textContent = read(title, titleLength);
+    parts.messageText.textContent = read(text, textLength);
+    parts.message.showModal();
   },
   focus: (index) => controls[index].focus(),
   // From the end back to the start, so that a field too narrow for its text shows its start.
@@ -57,13 +60,13 @@ const page = {
     const field = controls[index];
     field.setSelectionRange(0, field.value.length, 'backward');
   },
-  show_focus_cue: () => root.classList.add('focus-cue'),
+  show_focus_cue: () => parts.window.classList.add('focus-cue'),
   // The live region tells; the results, from their headers down to the mean, are brought
   // into view where they are not whole (the start at the top if the screen is too low for
   // them), as the user allows motion.
   // (Measured at the next frame, when the page is laid out anyway, not within the click.)
   results_shown: (top, bottom, text, length) => {
-    document.getElementById('Announcement').textContent = read(text, length);
+    parts.announcement.textContent = read(text, length);
     requestAnimationFrame(() => {
       const start = controls[top].getBoundingClientRect().top;
       const end = controls[bottom].getBoundingClientRect().bottom;
@@ -117,38 +120,44 @@ function readSeparator() {
 
 function start() {
   core.kvintra_start();
+  const root = parts.window;
   let pressed = null;  // the control a pointer went down on, until it has the focus
-  let pointer = 1;  // the kind of the last pointer: 1 a mouse, 2 a finger
+  let pointer = 'mouse';  // the kind of the last pointer
   const indexOf = (element) => controls.indexOf(element);
-  const control = (target) => (target.closest('dialog') ? null : target.closest('#Form1 > [id]'));
-  const keys = {Enter: 1, Tab: 2};
+  // The control an event is in; none in the message or outside the window.
+  const control = (target) => {
+    const element = target.closest('[id]');
+    return controls.includes(element) ? element : null;
+  };
   // WebKitGTK names Shift+Tab (GTK's ISO_Left_Tab) "Unidentified"; its key is still Tab.
   const keyOf = (event) => (event.key === 'Unidentified' ? event.code : event.key);
+  // An event at a control with a word of the DOM's (a pointer's kind).
+  const tell = (call, at, word) => withText(word, (text, length) => call(indexOf(at), text, length));
 
   root.addEventListener('keydown', (event) => {
     const at = control(event.target);
     if (!at) return;
     const key = keyOf(event);
     if (key === 'Enter') readSeparator();
-    if (core.kvintra_key_down(indexOf(at), keys[key] || 0, event.shiftKey, event.ctrlKey,
-                              event.altKey)) {
-      event.preventDefault();
-    }
+    const prevent = withText(key, (name, length) =>
+      core.kvintra_key_down(indexOf(at), name, length, event.shiftKey, event.ctrlKey, event.altKey));
+    if (prevent) event.preventDefault();
   });
   root.addEventListener('pointerdown', (event) => {
     pressed = control(event.target);
-    pointer = event.pointerType === 'touch' ? 2 : 1;
+    pointer = event.pointerType;
   });
   root.addEventListener('focusin', (event) => {
     const at = control(event.target);
-    const cause = at !== null && at === pressed ? pointer : 0;
+    const cause = at !== null && at === pressed ? pointer : '';
     pressed = null;
-    if (at) core.kvintra_focus_arrived(indexOf(at), cause);
+    if (at) tell(core.kvintra_focus_arrived, at, cause);
   });
-  // A tap puts the caret where it lands after the focus has come: the tap is told again.
   root.addEventListener('click', (event) => {
     const at = control(event.target);
-    if (at && pointer === 2 && at.tagName === 'INPUT') core.kvintra_focus_arrived(indexOf(at), 2);
+    if (!at) return;
+    readSeparator();
+    tell(core.kvintra_click, at, event.detail === 0 ? '' : pointer);
   });
   window.addEventListener('blur', () => core.kvintra_deactivated());
   window.addEventListener('focus', () => core.kvintra_activated());
@@ -163,12 +172,8 @@ function start() {
   });
   root.addEventListener('drop', (event) => event.preventDefault());
   root.addEventListener('animationend', (event) => event.target.classList.remove('refused'));
-  document.getElementById('Button1').addEventListener('click', () => {
-    readSeparator();
-    core.kvintra_click();
-  });
-  document.getElementById('MessageOK').addEventListener('click', () => message.close());
-  message.addEventListener('close', () => core.kvintra_message_closed());
+  parts.messageOk.addEventListener('click', () => parts.message.close());
+  parts.message.addEventListener('close', () => core.kvintra_message_closed());
   window.addEventListener('languagechange', () => {
     separator = null;
     readSeparator();
@@ -183,7 +188,7 @@ function start() {
   });
   document.documentElement.dataset.ready = 'true';
   window.dispatchEvent(new Event('kvintra-ready'));
-  keepOffline();
+  keepOffline(root);
 }
 
 // Kept for visits without a network; each visit looks for a new build, which is shown from
@@ -192,7 +197,7 @@ function start() {
 // pinned tab) is never closed, only loaded again. So a visit that finds a new build waiting
 // lets it take over, before the user has begun (a key, a press, a paste), and loads once
 // more: from the new build.
-function keepOffline() {
+function keepOffline(root) {
   if (!('serviceWorker' in navigator)) return;
   let begun = false;
   for (const event of ['keydown', 'pointerdown', 'paste']) {
@@ -219,7 +224,8 @@ function keepOffline() {
 if (typeof WebAssembly !== 'object') {
   failed('browser');
 } else {
-  const module = 'kvintra-core.wasm';
+  // The module is the one the page preloads.
+  const module = document.querySelector('link[rel="preload"][type="application/wasm"]').href;
   // Compiled as it streams in; where a server sends it with another type, from its bytes.
   WebAssembly.instantiateStreaming(fetch(module), imports)
       .catch(() => fetch(module).then((response) => response.arrayBuffer())

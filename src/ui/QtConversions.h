@@ -1,5 +1,6 @@
 #pragma once
-// Where the window's plain description meets Qt: its rectangles, texts and colours as Qt's.
+// Conversions from the window's plain description to Qt: its rectangles, texts and colours
+// as Qt's.
 
 #include <QColor>
 #include <QRect>
@@ -8,7 +9,7 @@
 
 #include "form/Form1Layout.h"
 
-namespace kvintra {
+namespace kvintra::qt {
 
 inline QRect ToQRect(const form::Rect& r) {
     return {r.left, r.top, r.width, r.height};
@@ -22,4 +23,4 @@ inline QColor ToQColor(const form::Rgb& c) {
     return {c.red, c.green, c.blue};
 }
 
-}  // namespace kvintra
+}  // namespace kvintra::qt
