@@ -3,11 +3,12 @@
 #include <QWidget>
 
 #include "QuitWhenExposed.h"
+#include "form/Form1Layout.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(627, 414);
+    window.setFixedSize(kvintra::form::kClientWidth, kvintra::form::kClientHeight);
     window.show();
     QuitWhenExposed(window);
     return app.exec();

@@ -20,3 +20,11 @@ function(kvintra_target_defaults target)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
 endfunction()
+
+# A WebAssembly module on its own, for a page to instantiate: no entry point and no
+# JavaScript glue, the functions the page supplies its only imports (undefined here), the
+# smaller allocator. Its own link options, in place of those of the folder's Node programs.
+function(kvintra_standalone_module target)
+    set_target_properties(${target} PROPERTIES LINK_OPTIONS
+        "--no-entry;-sSTANDALONE_WASM;-sMALLOC=emmalloc;-sERROR_ON_UNDEFINED_SYMBOLS=0;-sWARN_ON_UNDEFINED_SYMBOLS=0")
+endfunction()

@@ -14,11 +14,13 @@ execute_process(COMMAND ${NODE} ${PAGE_WINDOW} --css OUTPUT_VARIABLE places
                 COMMAND_ERROR_IS_FATAL ANY)
 file(APPEND ${SITE}/style.css "\n/* Each control's places (written from the window's description). */\n${places}")
 # The flowing layout's rules, once under each condition that calls for it: a viewport where
-# the designed 627 × 414 window does not fit whole, a touch screen, and a page its script
+# the designed window does not fit whole, a touch screen, and a page its script
 # has found too small for the user's fonts (nested rules, under html.flowing).
 file(READ ${PAGES_DIR}/flowing.css flowing)
+execute_process(COMMAND ${NODE} ${PAGE_WINDOW} --too-small OUTPUT_VARIABLE too_small
+                COMMAND_ERROR_IS_FATAL ANY)
 file(APPEND ${SITE}/style.css
-     "\n@media (max-width: 639px), (max-height: 413px), (pointer: coarse) {\n${flowing}}\n"
+     "\n@media ${too_small}, (pointer: coarse) {\n${flowing}}\n"
      "html.flowing {\n${flowing}}\n")
 file(COPY ${CORE} DESTINATION ${SITE})
 # The page, with the window's controls written in from the description.
@@ -34,10 +36,12 @@ file(WRITE ${SITE}/index.html "${page}")
 # drawn in the designed face), the Arabic decimal separator of the figures, and every
 # character of the page. MS Sans Serif has no outlines, only images, which browsers drop:
 # it is given outlines drawn from its 13-pixel images first (the credits are drawn at 13).
-execute_process(COMMAND ${PYTHON} ${BITMAP_OUTLINES} /usr/share/wine/fonts/ms_sans_serif.ttf 13
+execute_process(COMMAND ${NODE} ${PAGE_WINDOW} --credit-size OUTPUT_VARIABLE credit_size
+                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${PYTHON} ${BITMAP_OUTLINES} ${WINE_FONTS}/ms_sans_serif.ttf ${credit_size}
                         ${SITE}/fonts/ms_sans_serif.ttf COMMAND_ERROR_IS_FATAL ANY)
 foreach(face tahoma ms_sans_serif)
-    set(source /usr/share/wine/fonts/${face}.ttf)
+    set(source ${WINE_FONTS}/${face}.ttf)
     if(EXISTS ${SITE}/fonts/${face}.ttf)
         set(source ${SITE}/fonts/${face}.ttf)
     endif()

@@ -38,9 +38,11 @@ make_prefix() {
     # (the outline and the registered bitmap face) from Debian's fonts-wine, which a fresh
     # prefix does not find (it draws Liberation Sans instead). Fonts in the prefix's Fonts
     # folder are loaded at the next start.
+    # They are found where the package put them.
+    local file
     for face in tahoma.ttf ms_sans_serif.ttf sserife.fon sseriff.fon; do
-        [ -f "/usr/share/wine/fonts/$face" ] &&
-            cp "/usr/share/wine/fonts/$face" "$WINEPREFIX/drive_c/windows/Fonts/"
+        file=$(dpkg -L fonts-wine 2>/dev/null | grep "/$face\$" | head -n 1) || true
+        [ -n "$file" ] && [ -f "$file" ] && cp "$file" "$WINEPREFIX/drive_c/windows/Fonts/"
     done
     set_dpi "$dpi"
     wineserver -w

@@ -88,6 +88,10 @@ inline constexpr Rgb kCream{255, 251, 240};
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Font kWindowFont{"Tahoma", 11};
 inline constexpr Font kCreditFont{"MS Sans Serif", 11};
+// Wine's MS Sans Serif (Debian's fonts-wine) is images only, made at 13, 16 and 20 pixels:
+// where a face must be drawn from them (a browser draws none at the designed 11), the
+// smallest, as Windows picks the nearest.
+inline constexpr int kCreditImageSize = 13;
 // The window's text height: every label's box is this high, with the baseline 11 pixels
 // down, and so is a line of help text.
 inline constexpr int kTextHeight = 13;

@@ -18,9 +18,8 @@ inline const QString kWindowFontFamily = ToQString(form::kWindowFont.face);
 inline const QString kCreditFontFamily = ToQString(form::kCreditFont.face);
 
 // Debian's fonts-wine faces; only the regular ones, since nothing in the window is bold.
-inline const QString kBundledTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-inline const QString kBundledMsSansSerif =
-    QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+inline const QString kBundledTahoma = QStringLiteral(KVINTRA_WINE_FONTS "/tahoma.ttf");
+inline const QString kBundledMsSansSerif = QStringLiteral(KVINTRA_WINE_FONTS "/ms_sans_serif.ttf");
 
 // Safe to call more than once; does the work the first time.
 void RegisterWindowFonts();

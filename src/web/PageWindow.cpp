@@ -165,6 +165,18 @@ int main(int argc, char** argv) {
         std::cout << hex;
         return 0;
     }
+    // The size the credits' face is drawn at from its images.
+    if (argc > 1 && std::string_view(argv[1]) == "--credit-size") {
+        std::cout << form::kCreditImageSize;
+        return 0;
+    }
+    // The media condition of a viewport too small for the designed window: narrower than it
+    // with six pixels each side, or lower than it.
+    if (argc > 1 && std::string_view(argv[1]) == "--too-small") {
+        std::cout << "(max-width: " << Pixels(form::kClientWidth + 12)
+                  << "), (max-height: " << Pixels(form::kClientHeight - 1) << ")";
+        return 0;
+    }
     if (argc > 1 && std::string_view(argv[1]) == "--css") {
         std::cout << "#" << kvintra::web::PageId("window")
                   << " {\n  --width: " << Pixels(form::kClientWidth)
@@ -173,6 +185,7 @@ int main(int argc, char** argv) {
                   << ";\n  --ink: " << Colour(form::kBlack)
                   << ";\n  --face: " << Face(form::kWindowFont)
                   << ";\n  --credit-face: " << Face(form::kCreditFont)
+                  << ";\n  --credit-size: " << Pixels(form::kCreditImageSize)
                   << ";\n  --text-size: " << Pixels(form::kWindowFont.pixelHeight)
                   << ";\n  --line: " << Pixels(form::kTextHeight) << ";\n}\n";
         for (const Control& design : form::Controls()) std::cout << Rule(design);
