@@ -7,7 +7,7 @@ set(generated ${PROJECT_BINARY_DIR}/resources)
 configure_file(${resources}/app.desktop.in ${generated}/${KVINTRA_APP_ID}.desktop @ONLY)
 configure_file(${resources}/app.metainfo.xml.in ${generated}/${KVINTRA_APP_ID}.metainfo.xml @ONLY)
 
-install(TARGETS kvintra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kvintra kvintra_calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${generated}/${KVINTRA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${generated}/${KVINTRA_APP_ID}.metainfo.xml

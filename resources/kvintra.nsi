@@ -1,12 +1,13 @@
-; Kvintra's Windows installer, in Swedish: installs Kvintra.exe to Program Files\Kvintra (or
-; to the folder of an earlier install), a Start-menu shortcut, and an uninstaller registered
+; Kvintra's Windows installer, in Swedish: installs Kvintra.exe and kvintra-calc.exe (the
+; calculation from the command line) to Program Files\Kvintra (or to the folder of an earlier
+; install), a Start-menu shortcut, and an uninstaller registered
 ; in the system's list of installed programs with its icon, version and publisher. Neither
 ; the installer nor the uninstaller goes on while Kvintra runs: they ask the user to close
 ; it, and silently (/S) they change nothing and end with exit code 2. The uninstaller ends
 ; with exit code 1, and keeps its entry and shortcut, if a file could not be removed.
 ; Built by CMake's windows_packages target:
 ;   makensis -DPRODUCT=Kvintra -DPUBLISHER=Brivena -DVERSION=1.0.0 -DEXE=Kvintra.exe
-;            -DICON=kvintra.ico -DOUTFILE=setup.exe kvintra.nsi
+;            -DCALC=kvintra-calc.exe -DICON=kvintra.ico -DOUTFILE=setup.exe kvintra.nsi
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -16,6 +17,7 @@ SetDateSave off
 !include "MUI2.nsh"
 
 !define PROGRAM "${PRODUCT}.exe"
+!define CALC_PROGRAM "kvintra-calc.exe"
 !define UNINSTALLER "Avinstallera ${PRODUCT}.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 ; The class of Kvintra's window (TForm1 in src/win32/Unit1.h): how a running Kvintra is found.
@@ -79,6 +81,7 @@ FunctionEnd
 Section "${PRODUCT}"
     SetOutPath "$INSTDIR"
     File "${EXE}"
+    File "${CALC}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
 
@@ -95,6 +98,7 @@ SectionEnd
 
 Section "Uninstall"
     Delete "$INSTDIR\${PROGRAM}"
+    Delete "$INSTDIR\${CALC_PROGRAM}"
     ; A program that could not be removed keeps its entry and shortcut: nothing is orphaned.
     IfFileExists "$INSTDIR\${PROGRAM}" 0 removed
         SetErrorLevel 1

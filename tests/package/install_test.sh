@@ -13,13 +13,18 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=(
     bin/kvintra
+    bin/kvintra-calc
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/32x32/apps/$id.png"
     "share/icons/hicolor/scalable/apps/$id.svg"
 )
 for f in "${expected[@]}"; do [ -e "$prefix/$f" ] || fail "missing $f"; done
-[ -x "$prefix/bin/kvintra" ] || fail "bin/kvintra is not executable"
+for program in kvintra kvintra-calc; do
+    [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
+done
+[ "$("$prefix/bin/kvintra-calc" --decimal , 50 50 50 50 50 50 50 50 50 50 50 50 50 0 | tail -n 1)" = "Mv = 6,5" ] ||
+    fail "the installed kvintra-calc does not answer"
 found=$(cd "$prefix" && find . -type f | sort | sed 's|^\./||')
 [ "$found" = "$(printf '%s\n' "${expected[@]}" | sort)" ] || fail "unexpected files installed: $found"
 

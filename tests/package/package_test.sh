@@ -25,6 +25,7 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = "kvintra" ] || fail "wrong package name"
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/kvintra$' <<<"$contents" || fail "the package has no /usr/bin/kvintra"
+grep -q './usr/bin/kvintra-calc$' <<<"$contents" || fail "the package has no /usr/bin/kvintra-calc"
 grep -q "usr/share/applications/$id.desktop" <<<"$contents" ||
     fail "the package has no desktop entry"
 

@@ -21,6 +21,13 @@ wine "$setup" /S
 wineserver -w
 [ -f "$dir/Kvintra.exe" ] || fail "Kvintra.exe is not in Program Files\\Kvintra"
 [ -f "$dir/Avinstallera Kvintra.exe" ] || fail "no uninstaller"
+# The console program beside it answers from where it was installed.
+# (Into a file: a Wine helper keeps an inherited pipe open.)
+answer=$(mktemp)
+wine "$dir/kvintra-calc.exe" --decimal , 50 50 50 50 50 50 50 50 50 50 50 50 50 0 >"$answer"
+calc=$(tr -d '\r' <"$answer" | tail -n 1)
+rm -f "$answer"
+[ "$calc" = "Mv = 6,5" ] || fail "the installed kvintra-calc.exe says '$calc'"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 [ "$(value DisplayName)" = Kvintra ] || fail "DisplayName is '$(value DisplayName)'"
 [ "$(value DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(value DisplayVersion)'"

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# kvintra-calc --batch beside the calculation alone: the time per coupon of a batch of
+# COUPONS full coupons (fourteen matches, each line another), with one thread and with all
+# the machine's cores, next to calc_timing's median time of one RunCalculation call. Both
+# from the release build. Prints microseconds per coupon.
+#   bench/batch.sh [COUPONS]   (default 200000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+coupons=${1:-200000}
+bash scripts/build.sh release >/dev/null
+calc=build-release/src/cli/kvintra-calc
+input=$(mktemp)
+trap 'rm -f "$input"' EXIT
+# Full coupons, none alike in a row (no match at 0 or 100, so every match counts).
+python3 -c "
+import random
+random.seed(14)
+for _ in range($coupons):
+    print('\t'.join(str(random.randint(1, 99)) for _ in range(14)))" >"$input"
+
+build-release/bench/calc_timing
+per_coupon() {  # the best of three runs, in microseconds per coupon
+    local best=
+    for _ in 1 2 3; do
+        local start end
+        start=$(date +%s%N)
+        "$calc" --batch "$input" --jobs "$1" >/dev/null
+        end=$(date +%s%N)
+        local us=$(((end - start) / 1000))
+        if [ -z "$best" ] || [ "$us" -lt "$best" ]; then best=$us; fi
+    done
+    python3 -c "print(f'{$best / $coupons:.2f}')"
+}
+cores=$(nproc)
+echo "kvintra-calc --batch, $coupons coupons, 1 thread: $(per_coupon 1) us per coupon"
+echo "kvintra-calc --batch, $coupons coupons, $cores threads: $(per_coupon "$cores") us per coupon"

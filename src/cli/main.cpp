@@ -1,0 +1,58 @@
+// kvintra-calc: the system's part (the arguments in UTF-8, the user's decimal separator, the
+// machine's cores); the rest is RunCalcCommand's.
+
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/CalcCommand.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+namespace {
+
+std::string Utf8(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
+    out.resize(out.size() - 1);
+    return out;
+}
+
+// The separator in the user's regional settings, as the window reads it.
+std::string RegionalSeparator() {
+    wchar_t separator[16] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 16) <= 1) return ".";
+    return Utf8(separator);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(Utf8(argv[i]));
+    SetConsoleOutputCP(CP_UTF8);  // the figures' separator may be any character
+#else
+#include <clocale>
+
+namespace {
+
+// The separator of the user's locale (LC_NUMERIC), as the window reads it.
+std::string RegionalSeparator() {
+    std::setlocale(LC_NUMERIC, "");
+    const char* point = std::localeconv()->decimal_point;
+    return point && *point ? point : ".";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+#endif
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    const kvintra::cli::System system{RegionalSeparator(), std::thread::hardware_concurrency()};
+    return kvintra::cli::RunCalcCommand(args, system, std::cin, std::cout, std::cerr);
+}

@@ -1,0 +1,144 @@
+#pragma once
+// Runs a program as a user's shell would: its arguments, a text on its standard input, and
+// what it writes to standard output and standard error, through files (under Wine a helper
+// process keeps inherited pipes open); its exit status and peak memory.
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+// (after windows.h)
+#include <psapi.h>
+#else
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace kvintra::test {
+
+struct Run {
+    int status = -1;
+    std::string out;  // line ends as "\n", whatever the system writes
+    std::string err;
+    std::size_t peakKilobytes = 0;  // 0 where the system does not say
+};
+
+inline std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string plain;
+    for (const char c : text) {
+        if (c != '\r') plain += c;
+    }
+    return plain;
+}
+
+// A folder of the test's own, for files.
+inline std::filesystem::path Scratch() {
+    static int made = 0;
+    const auto scratch =
+        std::filesystem::temp_directory_path() / ("kvintra-calc-test-" + std::to_string(++made));
+    std::filesystem::create_directories(scratch);
+    return scratch;
+}
+
+// The program's standard input from the file `in`. `environment`: NAME=VALUE settings added
+// to the program's environment. (On Linux the peak memory counts what the test program has
+// in memory when it starts the program: a long input belongs in a file, not in a string.)
+inline Run RunProgramOn(const std::filesystem::path& in, const std::string& program,
+                        const std::vector<std::string>& args,
+                        const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+    const auto scratch = Scratch();
+    const auto out = scratch / "out", err = scratch / "err";
+    Run run;
+#ifdef _WIN32
+    const auto wide = [](const std::string& text) {
+        const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+        std::wstring converted(static_cast<std::size_t>(size), L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, converted.data(), size);
+        converted.pop_back();
+        return converted;
+    };
+    std::wstring command = L"\"" + wide(program) + L"\"";
+    for (const std::string& arg : args) command += L" \"" + wide(arg) + L"\"";
+    for (const auto& [name, value] : environment) {
+        SetEnvironmentVariableW(wide(name).c_str(), wide(value).c_str());
+    }
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const auto open = [&](const std::filesystem::path& file, bool write) {
+        return CreateFileW(file.wstring().c_str(), write ? GENERIC_WRITE : GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                           write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = open(in, false);
+    startup.hStdOutput = open(out, true);
+    startup.hStdError = open(err, true);
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(wide(program).c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                       nullptr, &startup, &process)) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD status = 0;
+        GetExitCodeProcess(process.hProcess, &status);
+        run.status = static_cast<int>(status);
+        PROCESS_MEMORY_COUNTERS memory{};
+        if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory)) {
+            run.peakKilobytes = memory.PeakWorkingSetSize / 1024;
+        }
+        CloseHandle(process.hProcess);
+        CloseHandle(process.hThread);
+    }
+    for (const HANDLE h : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
+        CloseHandle(h);
+    }
+    for (const auto& [name, value] : environment) {
+        SetEnvironmentVariableW(wide(name).c_str(), nullptr);
+    }
+#else
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(open(in.c_str(), O_RDONLY), STDIN_FILENO);
+        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+        dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakKilobytes = static_cast<std::size_t>(usage.ru_maxrss);
+#endif
+    run.out = ReadAll(out);
+    run.err = ReadAll(err);
+    std::filesystem::remove_all(scratch);
+    return run;
+}
+
+// `input` on the program's standard input.
+inline Run RunProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& input = {},
+                      const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+    const auto scratch = Scratch();
+    std::ofstream(scratch / "in", std::ios::binary) << input;
+    const Run run = RunProgramOn(scratch / "in", program, args, environment);
+    std::filesystem::remove_all(scratch);
+    return run;
+}
+
+}  // namespace kvintra::test
