@@ -110,14 +110,23 @@ void Form1Controller::Paste(ControlId field, std::u16string_view pasted, std::si
     }
 }
 
+void Form1Controller::OpenCoupon(const FieldTexts& texts) {
+    for (std::size_t row = 0; row < kMatches; ++row) view_.SetFieldText(FieldId(row), texts[row]);
+    if (Calculate()) FocusAndSelect(FieldId(0));
+}
+
 void Form1Controller::Button1Click() {
+    Calculate();
+}
+
+bool Form1Controller::Calculate() {
     FieldTexts texts;
     for (std::size_t row = 0; row < kMatches; ++row) texts[row] = view_.FieldText(FieldId(row));
     const CalculationOutcome outcome = RunCalculation(texts, decimalSeparator_);
     if (const auto* rejection = std::get_if<Rejection>(&outcome)) {
         view_.ShowMessage(kTitle, rejection->message);
         Focus(ButtonId());
-        return;
+        return false;
     }
     // In output order, each text on its label.
     const auto& shown = std::get<ResultTexts>(outcome);
@@ -127,7 +136,8 @@ void Form1Controller::Button1Click() {
     // mean, is what must be in view.
     const ControlId mean = MeanLabelId();
     view_.ResultsShown({mean, ControlOf(mean).accessibleName + ": " + shown[kMeanText],
-                        FirstResultHeader(), mean});
+                        FirstResultHeader(), mean, texts});
+    return true;
 }
 
 void Form1Controller::Deactivated() {

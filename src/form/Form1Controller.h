@@ -62,6 +62,11 @@ public:
     // of the selection, or the whole paste is refused when the field would pass its limit.
     void Paste(ControlId field, std::u16string_view pasted, std::size_t keptLength);
 
+    // A coupon opened (from a page's address): its texts in the fields and calculated, as if
+    // typed and "Beräkna" pressed; then the focus and selection as at start-up, or, after the
+    // message, on the button.
+    void OpenCoupon(const FieldTexts& texts);
+
     // "Beräkna": the fourteen texts through the calculation, then either the captions in
     // output order or the message, after which the focus is on the button.
     void Button1Click();
@@ -75,6 +80,7 @@ private:
     void MoveFocus(ControlId control);
     void Focus(ControlId control);
     void FocusAndSelect(ControlId control);
+    bool Calculate();  // false when the message was shown
 
     Form1View& view_;
     std::string decimalSeparator_;

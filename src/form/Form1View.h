@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/ReadPercentages.h"
 #include "form/ControlId.h"
 
 namespace kvintra::form {
@@ -20,6 +21,7 @@ struct ShownResults {
     ControlId announced;       // the control whose text a screen reader reads out
     std::string announcement;  // what it reads, where the view says it itself (a live region)
     ControlId first, last;     // the block, from its top to its bottom, to bring into view
+    FieldTexts coupon;         // the texts the figures are for (a page keeps them in its address)
 };
 
 class Form1View {
@@ -27,6 +29,8 @@ public:
     // The text the field holds now, in UTF-8.
     virtual std::string FieldText(ControlId field) const = 0;
     virtual void SetCaption(ControlId label, std::string_view text) = 0;
+    // Puts `text` (UTF-8) in the field, in place of its text.
+    virtual void SetFieldText(ControlId field, std::string_view text) = 0;
     // A modal message box with the title, the text and one OK button; returns once the user
     // has closed it.
     virtual void ShowMessage(std::string_view title, std::string_view text) = 0;

@@ -242,6 +242,10 @@ void TForm1::SetCaption(form::ControlId label, std::string_view text) {
     shown->setAccessibleDescription(caption);
 }
 
+void TForm1::SetFieldText(form::ControlId field, std::string_view text) {
+    qobject_cast<QLineEdit*>(Widget(field))->setText(ToQString(text));
+}
+
 void TForm1::ShowMessage(std::string_view title, std::string_view text) {
     QMessageBox box(QMessageBox::Warning, ToQString(title), ToQString(text), QMessageBox::Ok, this);
     box.exec();

@@ -44,8 +44,12 @@ form::FocusCause CauseOf(std::string_view pointer) {
 
 }  // namespace
 
-KVINTRA_EXPORT(kvintra_start) void KvintraStart() {
-    window = std::make_unique<kvintra::web::TForm1>();
+KVINTRA_EXPORT(kvintra_start)
+void KvintraStart(const char* fragment, std::size_t length, const char* separator,
+                  std::size_t separatorLength) {
+    const std::string_view read(separator, separatorLength);
+    window = std::make_unique<kvintra::web::TForm1>(std::string_view(fragment, length),
+                                                    read.empty() ? "." : std::string(read));
 }
 
 KVINTRA_EXPORT(kvintra_key_down)

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "form/CouponAddress.h"
 #include "form/Form1Layout.h"
 #include "web/Page.h"
 #include "web/PageParts.h"
@@ -30,7 +31,8 @@ std::string Text(form::ControlId control) {
 
 }  // namespace
 
-TForm1::TForm1() : controller_(*this, ".", form::TabAtTheEnds::LeavesTheWindow) {
+TForm1::TForm1(std::string_view fragment, std::string decimalSeparator)
+    : controller_(*this, std::move(decimalSeparator), form::TabAtTheEnds::LeavesTheWindow) {
     const auto& all = form::Controls();
     for (std::size_t i = 0; i < all.size(); ++i) {
         page_bind(static_cast<int>(i), all[i].name.data(), all[i].name.size());
@@ -39,6 +41,7 @@ TForm1::TForm1() : controller_(*this, ".", form::TabAtTheEnds::LeavesTheWindow) 
         page_bind_part(part.name.data(), part.name.size(), part.id.data(), part.id.size());
     }
     controller_.Start();
+    if (const auto coupon = form::CouponOfFragment(fragment)) controller_.OpenCoupon(*coupon);
 }
 
 void TForm1::MessageClosed() {
@@ -54,6 +57,10 @@ std::string TForm1::FieldText(form::ControlId field) const {
 
 void TForm1::SetCaption(form::ControlId label, std::string_view text) {
     page_set_text(PageIndex(label), text.data(), text.size());
+}
+
+void TForm1::SetFieldText(form::ControlId field, std::string_view text) {
+    page_set_text(PageIndex(field), text.data(), text.size());
 }
 
 // The dialog is modal but does not block: the page goes on, and the focus the controller
@@ -88,10 +95,11 @@ void TForm1::RefusePaste(form::ControlId field) {
 }
 
 // The page's live region says the announcement; the block is brought into view where it is
-// not whole (a phone).
+// not whole (a phone); the coupon goes into the page's address.
 void TForm1::ResultsShown(const form::ShownResults& shown) {
+    const std::string fragment = form::CouponFragment(shown.coupon);
     page_results_shown(PageIndex(shown.first), PageIndex(shown.last), shown.announcement.data(),
-                       shown.announcement.size());
+                       shown.announcement.size(), fragment.data(), fragment.size());
 }
 
 }  // namespace kvintra::web

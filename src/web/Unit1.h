@@ -15,8 +15,9 @@ namespace kvintra::web {
 
 class TForm1 final : public form::Form1View {
 public:
-    // Attaches to the page's controls; the decimal separator comes when the page has read it.
-    TForm1();
+    // Attaches to the page's controls, and opens the coupon the page's address holds in
+    // `fragment` (none: the defaults); the decimal separator is the page's, as read.
+    TForm1(std::string_view fragment, std::string decimalSeparator);
 
     form::Form1Controller& Controller() { return controller_; }
 
@@ -26,6 +27,7 @@ public:
     // form::Form1View
     std::string FieldText(form::ControlId field) const override;
     void SetCaption(form::ControlId label, std::string_view text) override;
+    void SetFieldText(form::ControlId field, std::string_view text) override;
     void ShowMessage(std::string_view title, std::string_view text) override;
     void Focus(form::ControlId control) override;
     void SelectAll(form::ControlId field) override;

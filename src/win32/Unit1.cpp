@@ -304,6 +304,10 @@ void TForm1::SetCaption(form::ControlId label, std::string_view text) {
     SetWindowTextW(Control(label), Widen(text).c_str());
 }
 
+void TForm1::SetFieldText(form::ControlId field, std::string_view text) {
+    SetWindowTextW(Control(field), Widen(text).c_str());
+}
+
 void TForm1::ShowMessage(std::string_view title, std::string_view text) {
     MessageBoxW(handle_, Widen(text).c_str(), Widen(title).c_str(), MB_OK | MB_ICONWARNING);
 }

@@ -57,6 +57,7 @@ private:
     // Form1View
     std::string FieldText(form::ControlId field) const override;
     void SetCaption(form::ControlId label, std::string_view text) override;
+    void SetFieldText(form::ControlId field, std::string_view text) override;
     void ShowMessage(std::string_view title, std::string_view text) override;
     void Focus(form::ControlId control) override;
     void SelectAll(form::ControlId field) override;

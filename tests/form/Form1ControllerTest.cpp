@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ public:
     void SetCaption(ControlId label, std::string_view text) override {
         calls.push_back("caption " + ControlOf(label).name + " " + std::string(text));
         texts[ControlOf(label).name] = text;
+    }
+    void SetFieldText(ControlId field, std::string_view text) override {
+        calls.push_back("text " + ControlOf(field).name + " " + std::string(text));
+        texts[ControlOf(field).name] = text;
+        if (ControlOf(field).name == focus) selected = false;
     }
     void ShowMessage(std::string_view title, std::string_view text) override {
         calls.push_back("message " + std::string(title) + ": " + std::string(text));
@@ -67,7 +73,8 @@ public:
     void ResultsShown(const ShownResults& shown) override {
         calls.push_back("results shown: " + ControlOf(shown.announced).name + " says \"" +
                         shown.announcement + "\", " + ControlOf(shown.first).name + " to " +
-                        ControlOf(shown.last).name + " in view");
+                        ControlOf(shown.last).name + " in view, coupon " + shown.coupon[0] + "…" +
+                        shown.coupon[kMatches - 1]);
         ++announcements;
     }
 
@@ -234,7 +241,8 @@ TEST(Form1Controller, AClickSetsTheSeventeenCaptionsInOutputOrderThenTellsTheyAr
     expected.push_back("caption Label20 " + shown[kSumText]);
     expected.push_back("caption LMv " + shown[kMeanText]);
     expected.push_back(
-        "results shown: LMv says \"Medelvärde, antal rätt: Mv = 6,5\", Label8 to LMv in view");
+        "results shown: LMv says \"Medelvärde, antal rätt: Mv = 6,5\", Label8 to LMv in view, "
+        "coupon 50…0");
     EXPECT_EQ(driver.view.calls, expected);
     EXPECT_EQ(driver.view.texts["LR7"], "20,95");
     EXPECT_EQ(driver.view.texts["LMv"], "Mv = 6,5");
@@ -300,6 +308,38 @@ TEST(Form1Controller, APasteGoesInAsItsFirstLineOrIsRefusedWhole) {
     driver.view.calls.clear();
     driver.controller.Paste(ButtonId(), u"42", 0);
     EXPECT_TRUE(driver.view.calls.empty());
+}
+
+// As typed and "Beräkna" pressed; then the focus and selection of a fresh start.
+TEST(Form1Controller, AnOpenedCouponFillsTheFieldsAndCalculatesOnce) {
+    FakeDriver driver;
+    FieldTexts coupon;
+    coupon.fill("$32");
+    coupon[13] = "0";
+    driver.view.calls.clear();
+    driver.controller.OpenCoupon(coupon);
+    EXPECT_EQ(driver.view.calls.front(), "text Edit1 $32");
+    EXPECT_EQ(driver.view.calls[13], "text Edit14 0");
+    EXPECT_EQ(std::count_if(driver.view.calls.begin(), driver.view.calls.end(),
+                            [](const std::string& call) { return call.starts_with("results"); }),
+              1);
+    EXPECT_EQ(driver.view.calls.back(), "select Edit1");
+    EXPECT_EQ(driver.view.texts["LMv"], "Mv = 6,5");
+    EXPECT_EQ(driver.view.focus, "Edit1");
+    EXPECT_TRUE(driver.view.selected);
+}
+
+TEST(Form1Controller, AnOpenedCouponThatDoesNotCalculateGivesTheOneMessage) {
+    FakeDriver driver;
+    FieldTexts coupon;
+    coupon.fill("50");
+    coupon[5] = "abc";
+    driver.view.calls.clear();
+    driver.controller.OpenCoupon(coupon);
+    EXPECT_EQ(driver.view.texts["Edit6"], "abc");
+    EXPECT_EQ(driver.view.messages, (std::vector<std::string>{"Felaktig inmatning"}));
+    EXPECT_EQ(driver.view.texts["LMv"], "");
+    EXPECT_EQ(driver.view.focus, "Button1");
 }
 
 TEST(Form1Controller, EveryBadInputGivesTheMessageAndNoCaption) {

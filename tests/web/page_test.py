@@ -11,6 +11,7 @@ import os
 import subprocess
 import sys
 import unittest
+from urllib.parse import quote
 
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
@@ -206,6 +207,95 @@ class Offline(unittest.TestCase):
             browser.open_page(tab, url)
             click(tab, 'Button1')
             self.assertEqual(shown(tab), expected_figures(',', ['50'] * 13 + ['0']))
+            # An address with a coupon, too.
+            tab.get('about:blank')
+            browser.open_page(tab, f'{url}#{fragment_of(browser.COUPON)}')
+            browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
+            self.assertEqual(shown(tab), expected_figures(',', browser.COUPON))
+
+
+FIELDS = [f'Edit{i}' for i in range(1, 15)]
+DEFAULTS = ['50'] * 13 + ['0']
+
+
+def fields(tab):
+    return tab.js("return arguments[0].map((n) => document.getElementById(n).value)", FIELDS)
+
+
+def fragment_of(texts):
+    """The address's fragment for a coupon: "kupong=" and the texts, escaped where needed."""
+    return 'kupong=' + ','.join(quote(text, safe='$+') for text in texts)
+
+
+# The state after opening: the focus and selection of a fresh start, no message.
+FRESH = ("const e = document.getElementById('Edit1');"
+         "return [document.activeElement.id, e.selectionStart, e.selectionEnd === e.value.length,"
+         " document.getElementById('Message').open]")
+
+
+class CouponInTheAddress(unittest.TestCase):
+    def visit(self, tab, url, fragment):
+        tab.get('about:blank')  # a new load, not a move within the page
+        browser.open_page(tab, f'{url}#{fragment}')
+
+    def test_an_address_with_a_coupon_opens_it_calculated(self):
+        coupons = {
+            'plain': browser.COUPON,
+            'odd spellings': ['$1F', '+50', '0x10', '007', '-0'] + ['50'] * 8 + ['0'],
+        }
+        with browser.serve(SITE) as url, open_tab('sv-SE') as tab:
+            for name, coupon in coupons.items():
+                with self.subTest(name):
+                    self.visit(tab, url, fragment_of(coupon))
+                    browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
+                    self.assertEqual(fields(tab), coupon)
+                    self.assertEqual(shown(tab), expected_figures(',', coupon))
+                    self.assertEqual(tab.js(FRESH), ['Edit1', 0, True, False])
+                    self.assertEqual(tab.js("return location.hash"), '#' + fragment_of(coupon))
+
+    def test_a_coupon_that_does_not_calculate_fills_the_fields_and_gives_the_one_message(self):
+        coupon = ['abc'] + ['50'] * 12 + ['0']
+        with browser.serve(SITE) as url, open_tab('sv-SE') as tab:
+            self.visit(tab, url, fragment_of(coupon))
+            state = message_state(tab)
+            self.assertEqual((state['open'], state['dialogs'], state['text']),
+                             (True, 1, 'Felaktig inmatning'))
+            self.assertEqual(fields(tab), coupon)
+            self.assertEqual(shown(tab), [''] * 17)
+
+    def test_a_fragment_that_holds_no_coupon_is_ignored_quietly(self):
+        foreign = {
+            'another page part': 'top',
+            'two texts': 'kupong=50,50',
+            'fifteen texts': fragment_of(DEFAULTS + ['50']),
+            'not UTF-8': 'kupong=%FF' + ',50' * 12 + ',0',
+            'a broken escape': 'kupong=%5' + ',50' * 12 + ',0',
+            'too long for a field': fragment_of(['7' * 10001] + DEFAULTS[1:]),
+        }
+        with browser.serve(SITE) as url, open_tab('sv-SE') as tab:
+            for name, fragment in foreign.items():
+                with self.subTest(name):
+                    self.visit(tab, url, fragment)
+                    self.assertEqual(fields(tab), DEFAULTS)
+                    self.assertEqual(shown(tab), [''] * 17)
+                    self.assertEqual(tab.js(FRESH), ['Edit1', 0, True, False])
+
+    def test_each_calculation_puts_the_coupon_in_the_address_without_a_new_history_entry(self):
+        with browser.serve(SITE) as url, open_tab('sv-SE') as tab:
+            browser.open_page(tab, url)
+            entries = tab.js("return history.length")
+            tab.type('60')
+            click(tab, 'Button1')
+            coupon = ['60'] + DEFAULTS[1:]
+            browser.wait_for(tab, "return location.hash === arguments[0]", 10,
+                             '#' + fragment_of(coupon))
+            click(tab, 'Edit2')
+            tab.press('a', control=True)
+            tab.type(' 5 %')  # a text that does not calculate: the address stays
+            click(tab, 'Button1')
+            tab.press('Escape')
+            self.assertEqual(tab.js("return [location.hash, history.length]"),
+                             ['#' + fragment_of(coupon), entries])
 
 
 class Installable(unittest.TestCase):

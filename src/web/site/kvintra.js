@@ -48,7 +48,11 @@ const page = {
     new Uint8Array(memory(), buffer, capacity).set(encoded.subarray(0, capacity));
     return encoded.length;
   },
-  set_text: (index, text, length) => { controls[index].textContent = read(text, length); },
+  set_text: (index, text, length) => {
+    const element = controls[index];
+    if (element.tagName === 'INPUT') element.value = read(text, length);
+    else element.textContent = read(text, length);
+  },
   show_message: (title, titleLength, text, textLength) => {
     parts.messageTitle.textContent = read(title, titleLength);
     parts.messageText.textContent = read(text, textLength);
@@ -65,8 +69,14 @@ const page = {
   // into view where they are not whole (the start at the top if the screen is too low for
   // them), as the user allows motion.
   // (Measured at the next frame, when the page is laid out anyway, not within the click.)
-  results_shown: (top, bottom, text, length) => {
+  results_shown: (top, bottom, text, length, fragment, fragmentLength) => {
     parts.announcement.textContent = read(text, length);
+    // (A page opened from a file, or in a frame of another origin, may refuse.)
+    try {
+      history.replaceState(history.state, '', '#' + read(fragment, fragmentLength));
+    } catch (refused) {
+      // the address stays as it was
+    }
     requestAnimationFrame(() => {
       const start = controls[top].getBoundingClientRect().top;
       const end = controls[bottom].getBoundingClientRect().bottom;
@@ -101,8 +111,9 @@ function failed(reason) {
 // use takes tens of milliseconds): before a calculation, or once the page is idle. A
 // language Intl refuses (WebKit reports the C locale as "C") gives the browser's own
 // format; without Intl, a point.
+// `tell`: false before the module has started, which is given it at start.
 let separator = null;
-function readSeparator() {
+function readSeparator(tell = true) {
   if (separator !== null) return;
   const language = (navigator.languages && navigator.languages[0]) || navigator.language;
   separator = '.';
@@ -115,11 +126,15 @@ function readSeparator() {
       // the next
     }
   }
-  withText(separator, core.kvintra_separator_changed);
+  if (tell) withText(separator, core.kvintra_separator_changed);
 }
 
 function start() {
-  core.kvintra_start();
+  // A coupon in the address is calculated at once, with the user's separator.
+  const fragment = location.hash.slice(1);
+  if (fragment) readSeparator(false);
+  withText(fragment, (address, length) => withText(separator || '', (point, pointLength) =>
+    core.kvintra_start(address, length, point, pointLength)));
   const root = parts.window;
   let pressed = null;  // the control a pointer went down on, until it has the focus
   let pointer = 'mouse';  // the kind of the last pointer
