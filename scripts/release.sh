@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds every file of a release from the commit checked out, into one folder with their
-# SHA-256 sums: Kvintra.exe, the Windows installer and zip, the web site's zip and the Debian
+# SHA-256 sums: Kvintra.exe and kvintra-calc.exe, the Windows installer and zip, the web site's zip and the Debian
 # package. Built again from the same commit, anywhere, by anyone, they are the same bytes
 # (SHA256SUMS is the same); the build's time is the commit's.
 #   scripts/release.sh [FOLDER]   (default: release/)
@@ -35,6 +35,7 @@ build web web web_site
 
 version=$(sed -n 's/^project(Kvintra VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 cp "$work"/linux/kvintra_*.deb "$work/windows/src/win32/Kvintra.exe" \
+    "$work/windows/src/cli/kvintra-calc.exe" \
     "$work/windows/Kvintra-$version-setup.exe" "$work/windows/Kvintra-$version-win64.zip" \
     "$work/web/Kvintra-$version-web.zip" "$out"
 (cd "$out" && sha256sum -- * >SHA256SUMS)

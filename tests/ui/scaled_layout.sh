@@ -19,7 +19,13 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(wait_for_window "$pid")
 first_place=$(xwininfo -id "$window" | awk '/Absolute upper-left/ {printf "%s ", $NF}')
-sleep 0.5
+# The window manager frames the window once it is mapped: that is when a window placed late
+# would move.
+for _ in $(seq 200); do
+    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
+    sleep 0.05
+done
+activate_window "$window" || fail "the window does not take the activation"
 [ "$(xwininfo -id "$window" | awk '/Absolute upper-left/ {printf "%s ", $NF}')" = "$first_place" ] ||
     fail "the window moved after it was shown"
 

@@ -38,13 +38,13 @@ rm -f "$answer"
 wine 'C:\Program Files\Kvintra\Kvintra.exe' &
 pid=$!
 window=$(wait_for_titled_window Kvintra) || fail "the installed program showed no window"
-sleep 0.5
 
 # While Kvintra runs: the installer and the uninstaller (run in place, _?=, so that its own
 # exit code is seen; by its short name, as _?= takes the rest of the command line unquoted)
 # refuse, and everything stays as it was.
+# (Dated back, so that a rewritten file would have a later time.)
+touch -d '2000-01-01 00:00' "$dir/Kvintra.exe"
 installed=$(stat -c %Y.%s "$dir/Kvintra.exe")
-sleep 1  # a rewritten file would have a later time
 status=0
 wine "$setup" /S || status=$?
 [ "$status" -ne 0 ] || fail "installing over the running program reported success"
