@@ -196,6 +196,10 @@ TEST(KvintraCalc, TheRegionalSeparatorByDefault) {
 
 // 200,000 coupons in the memory of 1,000.
 TEST(KvintraCalc, MemoryStaysFlatHoweverLongTheInput) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP()
+        << "AddressSanitizer keeps freed memory for a while: its peak grows with the input";
+#endif
     const auto scratch = test::Scratch();
     const auto coupons = [&scratch](int count) {
         const auto file = scratch / std::to_string(count);
