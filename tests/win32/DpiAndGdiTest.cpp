@@ -54,6 +54,12 @@ TEST(DpiChange, PlacesFontsAndClientSizeFollowTo144AndBackTo96) {
         RECT suggested{100, 80, 101, 81};
         SendMessageW(driver.Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                      reinterpret_cast<LPARAM>(&suggested));
+        // The place as the window took it; read before the window manager's own messages
+        // come in (a late placement of the newly shown window may follow them).
+        RECT frame{};
+        GetWindowRect(driver.Window(), &frame);
+        EXPECT_EQ(frame.left, suggested.left);
+        EXPECT_EQ(frame.top, suggested.top);
         driver.Settle();
         EXPECT_EQ(driver.Form().Dpi(), dpi);
 
@@ -61,10 +67,6 @@ TEST(DpiChange, PlacesFontsAndClientSizeFollowTo144AndBackTo96) {
         GetClientRect(driver.Window(), &client);
         EXPECT_EQ(client.right, At(form::kClientWidth, dpi));
         EXPECT_EQ(client.bottom, At(form::kClientHeight, dpi));
-        RECT frame{};
-        GetWindowRect(driver.Window(), &frame);
-        EXPECT_EQ(frame.left, suggested.left);
-        EXPECT_EQ(frame.top, suggested.top);
 
         for (const form::Control& design : form::Controls()) {
             if (design.kind == form::Kind::Shape) continue;
