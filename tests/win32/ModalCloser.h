@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -72,7 +74,12 @@ private:
         ++count_;
         // What pressing OK does.
         SendMessageW(box, WM_COMMAND, IDOK, 0);
-        while (IsWindow(box)) Sleep(10);
+        // Gone at once, as OK closes it; a box that stays ends the test run loudly.
+        for (int i = 0; i < 3000 && IsWindow(box); ++i) Sleep(10);
+        if (IsWindow(box)) {
+            std::fputs("ModalCloser: the message box did not close after OK\n", stderr);
+            std::abort();
+        }
     }
 
     HWND owner_;
