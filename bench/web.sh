@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Figures of the browser build: the site's files raw and gzip-compressed; in headless
 # Chromium, the time from navigation until the first calculation can run and until the
-# first paint, on the local network and on a phone's (slow 4G), beside the floor (a bare
+# first paint, on the local network and on a phone's (slow 4G; its files gzip-compressed, as
+# most hosts send them, and as they are), beside the floor (a bare
 # page that loads the calculation alone as a module and runs it once; RUNS alternating runs
 # each, default 20), one click in the page, and the calculation alone; the same calculation
 # natively and under Node.

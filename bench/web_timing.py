@@ -1,9 +1,10 @@
 """Times Kvintra's page in headless Chromium against its floor: a bare page with one input
 that loads a module holding the calculation alone (plain C exports, no glue), instantiates
 it as it streams in and runs one calculation. RUNS alternating runs each, every file from the
-local server (the browser's cache and the service worker bypassed): from navigation until
-the first calculation can run (the page's ready mark; the floor's, once it has calculated)
-and until the first paint. Then one click of "Beräkna" in the page, and the calculation
+local server (the browser's cache and the service worker bypassed), on the local network and
+on an emulated phone network, with the files gzip-compressed and as they are: from
+navigation until the first calculation can run (the page's ready mark; the floor's, once it
+has calculated), until the first paint, and until the page's faces had come. Then one click of "Beräkna" in the page, and the calculation
 alone in the browser.
    web_timing.py SITE FLOOR_WASM RUNS"""
 
@@ -79,22 +80,30 @@ def median(values):
     return statistics.median(values)
 
 
-# The local server as it is, and a phone's network as Lighthouse's slow 4G: 150 ms round
-# trip, 1.6 Mbit/s down, 750 kbit/s up.
+# The local server as it is, and a phone's network as Lighthouse's slow 4G (150 ms round
+# trip, 1.6 Mbit/s down, 750 kbit/s up): with the files gzip-compressed, as most hosts send
+# them, and as they are.
+LOCAL = {'offline': False, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1}
+SLOW_4G = {'offline': False, 'latency': 150, 'downloadThroughput': 1.6e6 / 8,
+           'uploadThroughput': 750e3 / 8}
 NETWORKS = [
-    ('local network', {'offline': False, 'latency': 0, 'downloadThroughput': -1,
-                       'uploadThroughput': -1}),
-    ('a phone network (150 ms round trip, 1.6 Mbit/s down)',
-     {'offline': False, 'latency': 150, 'downloadThroughput': 1.6e6 / 8,
-      'uploadThroughput': 750e3 / 8}),
+    ('local network', LOCAL, False),
+    ('a phone network (150 ms round trip, 1.6 Mbit/s down), files gzip-compressed', SLOW_4G,
+     True),
+    ('a phone network (150 ms round trip, 1.6 Mbit/s down), files as they are', SLOW_4G, False),
 ]
+# When the page's faces had come (its text is drawn from then on; before, the browser counts
+# the text it lays out in a face still loading as painted, though it draws none).
+FACES = ("return Math.max(0, ...performance.getEntriesByType('resource')"
+         ".filter((e) => e.name.endsWith('.woff2')).map((e) => e.responseEnd))")
 
 
 def loads(tab, urls, runs):
-    """Milliseconds from navigation to ready and to the first paint, `runs` alternating loads
-    of each page."""
+    """Milliseconds from navigation to ready, to the first paint and to the faces' arrival,
+    `runs` alternating loads of each page."""
     ready = {name: [] for name in urls}
     paint = {name: [] for name in urls}
+    faces = {name: [] for name in urls}
     for run in range(runs):
         for name, url in list(urls.items())[::1 - 2 * (run % 2)]:
             tab.get('about:blank')
@@ -103,9 +112,11 @@ def loads(tab, urls, runs):
             browser.wait_for(tab, "return window.kvintraReadyAt !== undefined")
             browser.wait_for(tab, "return performance.getEntriesByName("
                              "'first-contentful-paint').length > 0")
+            browser.wait_for(tab, "return document.fonts.status === 'loaded'")
             ready[name].append(tab.js("return window.kvintraReadyAt"))
             paint[name].append(tab.js(PAINT))
-    return ready, paint
+            faces[name].append(tab.js(FACES))
+    return ready, paint, faces
 
 
 def main():
@@ -117,15 +128,19 @@ def main():
         out.write(FLOOR_JS)
     shutil.copy(floor_wasm, os.path.join(floor_dir, 'floor.wasm'))
     with browser.serve(site) as kvintra_url, browser.serve(floor_dir) as floor_url, \
+            browser.serve(site, compress=True) as kvintra_gzip_url, \
+            browser.serve(floor_dir, compress=True) as floor_gzip_url, \
             browser.open_tab('chromium', 'sv-SE') as tab:
         driver = tab.driver
         driver.execute_cdp_cmd('Network.enable', {})
         driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
         driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': MARK})
-        for network, conditions in NETWORKS:
+        for network, conditions, compressed in NETWORKS:
             driver.execute_cdp_cmd('Network.emulateNetworkConditions', conditions)
-            ready, paint = loads(tab, {'kvintra': kvintra_url, 'floor': floor_url}, runs)
+            urls = ({'kvintra': kvintra_gzip_url, 'floor': floor_gzip_url} if compressed else
+                    {'kvintra': kvintra_url, 'floor': floor_url})
+            ready, paint, faces = loads(tab, urls, runs)
             print(f'-- {network}')
             for name in ('kvintra', 'floor'):
                 print(f'{name}: ready after navigation median {median(ready[name]):.1f} ms '
@@ -133,9 +148,10 @@ def main():
                       f'median {median(paint[name]):.1f} ms; {runs} runs')
             print(f'Kvintra / floor: ready {median(ready["kvintra"]) / median(ready["floor"]):.2f}x,'
                   f' first paint {median(paint["kvintra"]) / median(paint["floor"]):.2f}x')
+            print(f'Kvintra\'s faces in after median {median(faces["kvintra"]):.1f} ms')
             painted_first = sum(p < r for p, r in zip(paint['kvintra'], ready['kvintra']))
             print(f'Kvintra painted before it was ready in {painted_first} of {runs} runs')
-        driver.execute_cdp_cmd('Network.emulateNetworkConditions', NETWORKS[0][1])
+        driver.execute_cdp_cmd('Network.emulateNetworkConditions', LOCAL)
         driver.get(floor_url)
         browser.wait_for(tab, READY, 20)
         calculation_us = driver.execute_script(CALCULATION)

@@ -22,11 +22,22 @@ execute_process(COMMAND ${NODE} ${PAGE_WINDOW} --too-small OUTPUT_VARIABLE too_s
 file(APPEND ${SITE}/style.css
      "\n@media ${too_small}, (pointer: coarse) {\n${flowing}}\n"
      "html.flowing {\n${flowing}}\n")
+# As it is served (written into the page, which a phone's first paint waits for): without its
+# comments and indents, which are the sources'.
+file(READ ${SITE}/style.css sheet)
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" sheet "${sheet}")
+string(REGEX REPLACE "\n[ \n]+" "\n" sheet "${sheet}")
+file(WRITE ${SITE}/style.css "${sheet}")
 file(COPY ${CORE} DESTINATION ${SITE})
-# The page, with the window's controls written in from the description.
+# The page, with the window's controls written in from the description, and its style sheet:
+# nothing is fetched before the first paint. The page's own policy allows that one inline
+# sheet by its hash; the sheet stays a file for a host whose policy refuses the copy.
 execute_process(COMMAND ${NODE} ${PAGE_WINDOW} OUTPUT_VARIABLE window COMMAND_ERROR_IS_FATAL ANY)
 file(READ ${PAGES_DIR}/index.html page)
 set(KVINTRA_WINDOW "${window}")
+file(READ ${SITE}/style.css STYLE)
+execute_process(COMMAND ${PYTHON} ${CSP_HASH} ${SITE}/style.css OUTPUT_VARIABLE STYLE_HASH
+                COMMAND_ERROR_IS_FATAL ANY)
 get_filename_component(CORE_FILE ${CORE} NAME)
 string(CONFIGURE "${page}" page @ONLY)
 file(WRITE ${SITE}/index.html "${page}")

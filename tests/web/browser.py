@@ -10,6 +10,7 @@ Nothing here downloads a browser."""
 
 import contextlib
 import functools
+import gzip
 import http.server
 import json
 import os
@@ -44,10 +45,32 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
                       '.woff2': 'font/woff2', '.js': 'text/javascript'}
-    headers = {}  # extra headers on every answer
+    # Extra headers on every answer (not `headers`: that is the request's).
+    extra_headers = {}
+    compress = False  # text and the module sent gzip-compressed to a browser that takes it
+    COMPRESSED = ('text/', 'application/wasm', 'application/manifest+json')
+
+    def do_GET(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, 'index.html')
+        kind = self.guess_type(path)
+        if not (self.compress and os.path.isfile(path) and kind.startswith(self.COMPRESSED)
+                and 'gzip' in self.headers.get('Accept-Encoding', '')):
+            return super().do_GET()
+        with open(path, 'rb') as f:
+            body = gzip.compress(f.read(), 6, mtime=0)
+        self.send_response(200)
+        self.send_header('Content-Type', kind)
+        self.send_header('Content-Encoding', 'gzip')
+        self.send_header('Content-Length', str(len(body)))
+        self.send_header('Vary', 'Accept-Encoding')
+        self.end_headers()
+        self.wfile.write(body)
+        return None
 
     def end_headers(self):
-        for name, value in self.headers.items():
+        for name, value in self.extra_headers.items():
             self.send_header(name, value)
         super().end_headers()
 
@@ -62,12 +85,13 @@ class _Server(http.server.ThreadingHTTPServer):
 
 
 @contextlib.contextmanager
-def serve(site, port=0, headers=None):
+def serve(site, port=0, headers=None, compress=False):
     """The folder on http://127.0.0.1:PORT/ for as long as the block runs (any free port
-    unless given), with `headers` on every answer; yields the URL."""
-    handler = type('Handler', (_QuietHandler,), {'headers': headers or {}})
-    server = _Server(('127.0.0.1', port),
-                                             functools.partial(handler, directory=site))
+    unless given), with `headers` on every answer, its text and module gzip-compressed if
+    `compress`, as most hosts send them; yields the URL."""
+    handler = type('Handler', (_QuietHandler,),
+                   {'extra_headers': headers or {}, 'compress': compress})
+    server = _Server(('127.0.0.1', port), functools.partial(handler, directory=site))
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:

@@ -96,54 +96,68 @@ STRICT_POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; styl
                  "object-src 'none'; base-uri 'none'")
 
 
+# The style sheet's requests the page made.
+SHEET_REQUESTS = ("return performance.getEntriesByType('resource')"
+                  ".filter((e) => e.name.endsWith('/style.css')).length")
+
+
 class WideLayout(unittest.TestCase):
+    # Served as it is, the page's style sheet is the one written into it, which its own
+    # policy allows: nothing is fetched before the first paint. Under the strictest policy a
+    # host may send, which refuses that copy, the page fetches the sheet as a file.
+    HOSTS = [('plain', {}, 0), ('strict', {'Content-Security-Policy': STRICT_POLICY}, 1)]
+
     def test_every_box_is_the_designed_one_at_1x(self):
-        # Under the strictest policy a host may send.
-        with browser.serve(SITE, headers={'Content-Security-Policy': STRICT_POLICY}) as url, \
-                open_tab('sv-SE', 1000, 700) as tab:
-            browser.open_page(tab, url)
-            browser.wait_for(tab, "return document.fonts.status === 'loaded'")
-            boxes = tab.js(
-                "const f = document.getElementById('Form1').getBoundingClientRect();"
-                "const out = {Form1: [f.width, f.height, devicePixelRatio]};"
-                "for (const e of document.querySelectorAll('#Form1 > [id]')) {"
-                "  const r = e.getBoundingClientRect();"
-                "  out[e.id] = [r.left - f.left, r.top - f.top, r.width, r.height]; }"
-                "return out;")
-            self.assertEqual(boxes['Form1'], [627, 414, 1])
-            for control in LAYOUT:
-                designed = [control['left'], control['top'], control['width'], control['height']]
-                box = boxes[control['name']]
-                if control['grows']:  # as designed, or wider to fit its text, in its row
-                    self.assertEqual(box[1::2], designed[1::2], control['name'])
-                    self.assertGreaterEqual(box[2], designed[2], control['name'])
-                else:
-                    self.assertEqual(box, designed, control['name'])
-            faces = tab.js(
-                "return ['11px Tahoma', '11px \"MS Sans Serif\"'].map((f) => document.fonts.check(f))"
-                ".concat([getComputedStyle(document.getElementById('Label39')).fontFamily])")
-            self.assertEqual(faces, [True, True, '"MS Sans Serif", sans-serif'])
-            # Both faces loaded: a font the browser refuses falls back silently.
-            loaded = tab.js(
-                "return [...document.fonts].map((f) => f.family.replace(/\"/g, '') + ' ' + f.status)"
-                ".sort()")
-            self.assertEqual(loaded, ['MS Sans Serif loaded', 'Tahoma loaded'])
-            # And each draws its text (a face cut without its glyphs' images draws nothing).
-            inked = tab.js(
-                "return ['Label22', 'Label39'].map((label) => {"
-                "  const c = document.createElement('canvas'); c.width = 200; c.height = 20;"
-                "  const g = c.getContext('2d');"
-                "  g.font = getComputedStyle(document.getElementById(label)).font;"
-                "  g.fillText('Ett program från Brivena', 0, 14);"
-                "  return g.getImageData(0, 0, 200, 20).data.filter((v, i) => i % 4 === 3 && v)"
-                "    .length; })")
-            self.assertTrue(all(n > 100 for n in inked), inked)
-            # The help panel scrolls down only: no line is wider than it.
-            self.assertEqual(tab.js("const m = document.getElementById('Memo1');"
-                                    "return m.scrollWidth - m.clientWidth"), 0)
-            # And the button takes a click.
-            click(tab, 'Button1')
-            browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
+        for host, headers, sheet_requests in self.HOSTS:
+            with self.subTest(host), browser.serve(SITE, headers=headers) as url, \
+                    open_tab('sv-SE', 1000, 700) as tab:
+                browser.open_page(tab, url)
+                browser.wait_for(tab, "return document.fonts.status === 'loaded'")
+                self.assertEqual(tab.js(SHEET_REQUESTS), sheet_requests)
+                self.check_the_window(tab)
+
+    def check_the_window(self, tab):
+        boxes = tab.js(
+            "const f = document.getElementById('Form1').getBoundingClientRect();"
+            "const out = {Form1: [f.width, f.height, devicePixelRatio]};"
+            "for (const e of document.querySelectorAll('#Form1 > [id]')) {"
+            "  const r = e.getBoundingClientRect();"
+            "  out[e.id] = [r.left - f.left, r.top - f.top, r.width, r.height]; }"
+            "return out;")
+        self.assertEqual(boxes['Form1'], [627, 414, 1])
+        for control in LAYOUT:
+            designed = [control['left'], control['top'], control['width'], control['height']]
+            box = boxes[control['name']]
+            if control['grows']:  # as designed, or wider to fit its text, in its row
+                self.assertEqual(box[1::2], designed[1::2], control['name'])
+                self.assertGreaterEqual(box[2], designed[2], control['name'])
+            else:
+                self.assertEqual(box, designed, control['name'])
+        faces = tab.js(
+            "return ['11px Tahoma', '11px \"MS Sans Serif\"'].map((f) => document.fonts.check(f))"
+            ".concat([getComputedStyle(document.getElementById('Label39')).fontFamily])")
+        self.assertEqual(faces, [True, True, '"MS Sans Serif", sans-serif'])
+        # Both faces loaded: a font the browser refuses falls back silently.
+        loaded = tab.js(
+            "return [...document.fonts].map((f) => f.family.replace(/\"/g, '') + ' ' + f.status)"
+            ".sort()")
+        self.assertEqual(loaded, ['MS Sans Serif loaded', 'Tahoma loaded'])
+        # And each draws its text (a face cut without its glyphs' images draws nothing).
+        inked = tab.js(
+            "return ['Label22', 'Label39'].map((label) => {"
+            "  const c = document.createElement('canvas'); c.width = 200; c.height = 20;"
+            "  const g = c.getContext('2d');"
+            "  g.font = getComputedStyle(document.getElementById(label)).font;"
+            "  g.fillText('Ett program från Brivena', 0, 14);"
+            "  return g.getImageData(0, 0, 200, 20).data.filter((v, i) => i % 4 === 3 && v)"
+            "    .length; })")
+        self.assertTrue(all(n > 100 for n in inked), inked)
+        # The help panel scrolls down only: no line is wider than it.
+        self.assertEqual(tab.js("const m = document.getElementById('Memo1');"
+                                "return m.scrollWidth - m.clientWidth"), 0)
+        # And the button takes a click.
+        click(tab, 'Button1')
+        browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
 
 
 class Phone(unittest.TestCase):

@@ -497,7 +497,7 @@ class Update(unittest.TestCase):
                 text = f.read()
             # A build's files are kept under a name made from their contents: the second
             # build's under a name of its own.
-            text = (text.replace('<main id="app">', '<p id="Deployed">andra</p><main id="app">')
+            text = (text.replace('<main id="app"', '<p id="Deployed">andra</p><main id="app"')
                     if name == 'index.html' else text.replace("OWN + '", "OWN + 'second "))
             with open(os.path.join(second, name), 'w', encoding='utf-8') as f:
                 f.write(text)

@@ -104,7 +104,7 @@ function failed(reason) {
   document.getElementById('Failure').hidden = false;
   document.getElementById('FailureNetwork').hidden = reason === 'browser';
   document.getElementById('FailureBrowser').hidden = reason !== 'browser';
-  document.getElementById('app').hidden = true;
+  document.getElementById('app').style.display = 'none';
 }
 
 // The decimal separator of the user's first language, read when first needed (Intl's first
@@ -195,8 +195,10 @@ function start() {
   });
   (window.requestIdleCallback || window.setTimeout)(readSeparator);
   // Where the user's fonts (a minimum font size) are too large for the designed boxes, the
-  // window flows instead: nothing may overlap or be cut.
-  document.fonts.ready.then(() => {
+  // window flows instead: nothing may overlap or be cut. Measured in the window's faces,
+  // which a page may not have begun to load yet (none is preloaded).
+  const faces = [...document.fonts].map((face) => face.load().catch(() => null));
+  Promise.all(faces).then(() => {
     const cut = [...root.querySelectorAll('.label')].some((label) =>
       label.scrollWidth > label.clientWidth + 1 || label.scrollHeight > label.clientHeight + 1);
     if (cut) document.documentElement.classList.add('flowing');
@@ -236,6 +238,17 @@ function keepOffline(root) {
   }).catch(() => {});
 }
 
+// The page's style sheet is written into it, allowed by its hash; where a host's policy
+// refuses that copy, the window is still hidden, and the same sheet comes as a file.
+const styled = new Promise((done) => {
+  if (getComputedStyle(document.getElementById('app')).display !== 'none') return done();
+  const sheet = document.createElement('link');
+  sheet.rel = 'stylesheet';
+  sheet.href = 'style.css';
+  sheet.onload = sheet.onerror = done;
+  document.head.append(sheet);
+});
+
 if (typeof WebAssembly !== 'object') {
   failed('browser');
 } else {
@@ -248,7 +261,7 @@ if (typeof WebAssembly !== 'object') {
       .then(({instance}) => {
         core = instance.exports;
         core._initialize();
-        start();
+        return styled.then(start);
       })
       .catch(() => failed('network'));
 }
