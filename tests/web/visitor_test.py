@@ -4,6 +4,7 @@ figures, forced colours, a field given ten million characters, and a new deploym
 reaches a returning visitor whatever the server's caching headers.
    visitor_test.py SITE ARTIFACTS [--engine=chromium|firefox|webkit]"""
 
+import contextlib
 import http.server
 import os
 import shutil
@@ -445,9 +446,16 @@ class ForcedColours(unittest.TestCase):
 
 
 class _Deployments(http.server.SimpleHTTPRequestHandler):
-    """Serves whichever deployment is current, with one caching policy."""
+    """Serves whichever deployment is current, with one caching policy; a build's worker
+    only once `held` (an event) is set, where it is given."""
     current = None
     policy = ''
+    held = None
+
+    def do_GET(self):
+        if self.held is not None and self.path.split('?')[0].endswith('/sw.js'):
+            self.held.wait(30)
+        super().do_GET()
 
     def translate_path(self, path):
         self.directory = type(self).current
@@ -507,31 +515,26 @@ class Update(unittest.TestCase):
                 os.utime(os.path.join(root, name), (month_ago, month_ago))
         return first, second
 
-    # A visit: the page loaded again, in a new document (a return from elsewhere, or a
-    # reload of a page kept open, as a home-screen app or a pinned tab is), until ready.
-    VISIT = {
-        'return': "window.location.href = 'about:blank'",
-        'reload': "window.location.reload()",
-    }
+    # A visit: the page loaded again, in a new document, until ready: a return from
+    # elsewhere, or a reload of a page kept open, as a home-screen app or a pinned tab is.
+    VISITS = ('return', 'reload')
 
     def visit(self, tab, url, how):
-        tab.js("window.kvintraEarlier = true;" + self.VISIT[how])
+        if how == 'return':
+            tab.get('about:blank')
+            browser.open_page(tab, url)
+            return
+        tab.js("window.kvintraEarlier = true; window.location.reload()")
         browser.wait_for(tab, "return location.href === arguments[0] && !window.kvintraEarlier"
                          " && document.documentElement.dataset.ready === 'true'", 20, url)
 
-    # In WebKitGTK's MiniBrowser under WebDriver the new build's worker at times never ends
-    # its install (seen: one visit in eight still "installing" after a minute, the page's
-    # register() unanswered): unexplained, so this check stays with Chromium and Firefox.
-    @only_in('chromium', 'firefox')
-    def test_a_new_deployment_reaches_a_returning_visitor_by_the_second_visit(self):
-        for how in self.VISIT:
-            for policy in ('none', 'last-modified', 'max-age=600', 'no-cache'):
-                with self.subTest(f'{how}, {policy}'), tempfile.TemporaryDirectory() as folder:
-                    self.deploy_and_visit(folder, how, policy)
-
-    def deploy_and_visit(self, folder, how, policy):
+    @contextlib.contextmanager
+    def first_build_seen(self, folder, policy):
+        """The first build served under the caching policy and seen by a visitor, whose tab
+        it yields with the server's handler (its `current` the build served) and the URL."""
         first, second = self.deployments(folder)
-        handler = type('Handler', (_Deployments,), {'current': first, 'policy': policy})
+        handler = type('Handler', (_Deployments,), {'current': first, 'policy': policy,
+                                                    'second': second})
         server = _DeploymentServer(('127.0.0.1', 0), handler)
         threading.Thread(target=server.serve_forever, daemon=True).start()
         url = f'http://127.0.0.1:{server.server_address[1]}/'
@@ -539,40 +542,68 @@ class Update(unittest.TestCase):
             with open_tab('sv-SE') as tab:
                 browser.open_page(tab, url)
                 browser.wait_for_offline_copy(tab)
+                # The first build's visit has done looking for a new build before the second
+                # is deployed. (Else that look may find it and begin its install as the visit
+                # ends: WebKitGTK then leaves the install unfinished for the rest of the
+                # session, and every later register() unanswered; seen in 3 of 16 visits.)
+                browser.wait_for(tab, "return document.documentElement.dataset.update === 'looked'")
                 # Another app's cache on the same origin.
                 tab.js("return caches.open('another app').then(() => true)")
-                handler.current = second
-                shown = []
-                for _ in range(2):
-                    if how == 'return':
-                        tab.get('about:blank')
-                        browser.open_page(tab, url)
-                    else:
-                        self.visit(tab, url, how)
-                    # The visit lasts until the new build is shown, or until the page has
-                    # looked for a new build and the browser has installed it.
-                    try:
-                        browser.wait_for(
-                            tab, "return document.getElementById('Deployed') !== null ||"
-                            " document.documentElement.dataset.update === 'looked' &&"
-                            " navigator.serviceWorker.getRegistration().then((r) =>"
-                            " r.waiting !== null)", 60)
-                    except browser.Timeout as timeout:
-                        raise AssertionError(f'{timeout}; the page: {tab.js(STATE)}') from None
-                    shown.append(tab.js("return document.getElementById('Deployed') !== null"))
-                    if shown[-1]:
-                        break
-                self.assertTrue(shown[-1], f'visits after the deployment: {shown}')
-                # The new build's page runs the new build's module and worker.
-                # The new build's worker serves it, and the old build's files are gone.
-                self.assertEqual(tab.js(
-                    "return navigator.serviceWorker.getRegistration().then((r) =>"
-                    " caches.keys().then((names) => [r.waiting, names.filter((n) =>"
-                    " n.startsWith('kvintra')).length]))"), [None, 1])
-                self.assertTrue(tab.js("return caches.has('another app')"))
+                yield tab, handler, url
         finally:
             server.shutdown()
             server.server_close()
+
+    def wait_for_the_visit(self, tab):
+        """Until the new build is shown, or the page has looked for a new build and none is
+        taking over."""
+        try:
+            browser.wait_for(tab, "return document.getElementById('Deployed') !== null ||"
+                             " document.documentElement.dataset.update === 'looked'", 60)
+        except browser.Timeout as timeout:
+            raise AssertionError(f'{timeout}; the page: {tab.js(STATE)}') from None
+
+    def assert_the_new_build_alone(self, tab):
+        # Shown, served by the new build's worker, and the old build's files gone.
+        self.assertTrue(tab.js("return document.getElementById('Deployed') !== null"),
+                        tab.js(STATE))
+        self.assertEqual(tab.js(
+            "return navigator.serviceWorker.getRegistration().then((r) =>"
+            " caches.keys().then((names) => [r.waiting, names.filter((n) =>"
+            " n.startsWith('kvintra')).length]))"), [None, 1])
+        self.assertTrue(tab.js("return caches.has('another app')"))
+
+    def test_a_new_deployment_reaches_a_returning_visitor_at_the_first_visit(self):
+        for how in self.VISITS:
+            for policy in ('none', 'last-modified', 'max-age=600', 'no-cache'):
+                with self.subTest(f'{how}, {policy}'), tempfile.TemporaryDirectory() as folder, \
+                        self.first_build_seen(folder, policy) as (tab, handler, url):
+                    handler.current = handler.second
+                    self.visit(tab, url, how)
+                    self.wait_for_the_visit(tab)
+                    self.assert_the_new_build_alone(tab)
+
+    def test_a_visitor_who_has_begun_keeps_the_page_and_has_the_new_build_next_time(self):
+        with tempfile.TemporaryDirectory() as folder, \
+                self.first_build_seen(folder, 'none') as (tab, handler, url):
+            handler.current = handler.second
+            # The new build's worker is held back until the visitor has typed.
+            handler.held = threading.Event()
+            self.visit(tab, url, 'return')
+            tab.click(*tab.center('Edit1'))
+            tab.type('7')
+            browser.wait_for(tab, "return document.getElementById('Edit1').value !== '50'")
+            typed = tab.js("return document.getElementById('Edit1').value")
+            handler.held.set()
+            self.wait_for_the_visit(tab)
+            # The page stays as the visitor left it; the new build waits.
+            self.assertEqual(tab.js(
+                "return navigator.serviceWorker.getRegistration().then((r) =>"
+                " [document.getElementById('Edit1').value, !!document.getElementById('Deployed'),"
+                " r.waiting && r.waiting.state])"), [typed, False, 'installed'])
+            self.visit(tab, url, 'return')
+            self.wait_for_the_visit(tab)
+            self.assert_the_new_build_alone(tab)
 
 
 if __name__ == '__main__':

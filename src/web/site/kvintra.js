@@ -208,12 +208,14 @@ function start() {
   keepOffline(root);
 }
 
-// Kept for visits without a network; each visit looks for a new build, which is shown from
-// the next visit on. A new build waits until no page of the old one is open (a page and a
-// module of two builds never meet); but a page kept open (an app on the home screen, a
-// pinned tab) is never closed, only loaded again. So a visit that finds a new build waiting
-// lets it take over, before the user has begun (a key, a press, a paste), and loads once
-// more: from the new build.
+// Kept for visits without a network; each visit looks for a new build. A new build waits
+// until no page of the old one is open (a page and a module of two builds never meet); but
+// a page kept open (an app on the home screen, a pinned tab) is never closed, only loaded
+// again. So a visit lets a new build take over once it is installed, before the user has
+// begun (a key, a press, a paste), and loads once more: from the new build. It does so as
+// soon as it has found one: a new build left waiting across a reload may be held back for
+// minutes (Chromium, which keeps the old worker running for the reloaded page). A new
+// build found after the user has begun waits for the next visit, which lets it take over.
 function keepOffline(root) {
   if (!('serviceWorker' in navigator)) return;
   let begun = false;
@@ -225,16 +227,25 @@ function keepOffline(root) {
     if (!begun) window.location.reload();
   }, {once: true});
   // What this visit did, on the page for whoever watches (the tests): "taking over", or
-  // "looked" once it has looked for a new build.
+  // "looked" once it has looked for a new build and none is taking over.
   const mark = (state) => { document.documentElement.dataset.update = state; };
+  const installed = (worker) => {
+    if (begun || !workers.controller) return mark('looked');
+    mark('taking over');
+    return worker.postMessage('take over');
+  };
   workers.register('sw.js').then((registration) => {
-    if (registration.waiting && workers.controller && !begun) {
-      mark('taking over');
-      registration.waiting.postMessage('take over');
-      return null;
-    }
+    if (registration.waiting) return installed(registration.waiting);
     // (An update already under way may refuse a second.)
-    return registration.update().catch(() => {}).then(() => mark('looked'));
+    return registration.update().catch(() => {}).then(() => {
+      const found = registration.installing || registration.waiting;
+      if (!found) return mark('looked');
+      if (found.state === 'installed') return installed(found);
+      return found.addEventListener('statechange', () => {
+        if (found.state === 'installed') installed(found);
+        else if (found.state === 'redundant') mark('looked');
+      });
+    });
   }).catch(() => {});
 }
 
