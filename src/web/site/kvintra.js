@@ -213,9 +213,9 @@ function start() {
 // a page kept open (an app on the home screen, a pinned tab) is never closed, only loaded
 // again. So a visit lets a new build take over once it is installed, before the user has
 // begun (a key, a press, a paste), and loads once more: from the new build. It does so as
-// soon as it has found one: a new build left waiting across a reload may be held back for
-// minutes (Chromium, which keeps the old worker running for the reloaded page). A new
-// build found after the user has begun waits for the next visit, which lets it take over.
+// soon as it has found one: a new build left waiting across a reload may be held back (in
+// Chromium, the old worker started again for the reloaded page kept it waiting for over a
+// minute). A new build found after the user has begun waits for the next visit.
 function keepOffline(root) {
   if (!('serviceWorker' in navigator)) return;
   let begun = false;
