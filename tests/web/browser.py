@@ -262,6 +262,19 @@ def _chromium(language, width, height, mobile, minimum_font_size):
     try:
         tab = _SeleniumTab('chromium', driver)
         tab.touch = mobile
+        if minimum_font_size:
+            # Chromium may read the profile's minimum font size only after its first page
+            # has begun (seen in 1 start of 3), and keeps a page's: the tab is ready once a
+            # page opened anew shows it (in text of 4 pixels: text of 1 pixel was left as it was).
+            deadline = time.monotonic() + 10
+            while True:
+                driver.get('data:text/html,<div id="probe" style="font-size: 4px;'
+                           ' width: max-content">M</div>')
+                if tab.js("return document.getElementById('probe').offsetHeight") >= minimum_font_size:
+                    break
+                if time.monotonic() > deadline:
+                    raise Timeout(f'Chromium kept its minimum font size of {minimum_font_size}'
+                                  ' pixels from its pages for 10 s')
         yield tab
     finally:
         driver.quit()
