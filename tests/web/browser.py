@@ -298,6 +298,7 @@ def _firefox(language, width, height, mobile, minimum_font_size):
             process.wait(30)
         except subprocess.TimeoutExpired:
             process.kill()
+        process.stdout.close()
 
 
 @contextlib.contextmanager
@@ -378,6 +379,29 @@ def wait_for(tab, script, timeout=10, *args):
         if time.monotonic() > deadline:
             raise Timeout(f'waited {timeout} s in {tab.engine} for: {script}{failure}')
         time.sleep(0.02)  # the poll's interval, not a wait for the page
+
+
+# Scrolls an element to a place in the viewport (scrollIntoView's `block`); true once it has
+# stayed there for two frames, its middle its own.
+_STILL_IN_VIEW = """
+const e = document.getElementById(arguments[0]);
+e.scrollIntoView({block: arguments[1]});
+const place = () => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+const before = place();
+return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => {
+  const after = place();
+  const hit = document.elementFromPoint(after[0] + after[2] / 2, after[1] + after[3] / 2);
+  done(after.every((v, i) => v === before[i]) && (hit === e || e.contains(hit)));
+})));
+"""
+
+
+def center_in_view(tab, element_id, block='center'):
+    """Brings an element into view, as a user scrolls to what they touch next, and gives its
+    middle once the page holds still: a browser may yet scroll on its own to the field that
+    was typed in (Firefox did, after the keys had been answered, 1 run in 12)."""
+    wait_for(tab, _STILL_IN_VIEW, 10, element_id, block)
+    return tab.center(element_id)
 
 
 def wait_for_offline_copy(tab):

@@ -171,15 +171,13 @@ class Phone(unittest.TestCase):
                 self.assertGreater(tab.js("return navigator.maxTouchPoints"), 0)
             press = tab.tap if tab.touch else tab.click
             # A field still takes any text, and a tap on the button calculates.
-            tab.js("document.getElementById('Edit2').scrollIntoView({block: 'center'})")
-            press(*tab.center('Edit2'))
+            press(*browser.center_in_view(tab, 'Edit2'))
             tab.press('a', control=True)
             tab.type('7x')
             self.assertEqual(tab.js("return document.getElementById('Edit2').value"), '7x')
             tab.press('a', control=True)
             tab.type('70')
-            tab.js("document.getElementById('Button1').scrollIntoView({block: 'center'})")
-            press(*tab.center('Button1'))
+            press(*browser.center_in_view(tab, 'Button1'))
             browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
             coupon = ['50', '70'] + ['50'] * 11 + ['0']
             self.assertEqual(shown(tab), expected_figures(',', coupon))

@@ -230,11 +230,11 @@ class Phone(unittest.TestCase):
     def test_a_tap_on_the_button_brings_the_figures_into_view(self):
         with browser.serve(SITE) as url, open_tab('sv-SE', 360, 640, mobile=True) as tab:
             browser.open_page(tab, url)
-            tab.js("document.getElementById('Button1').scrollIntoView({block: 'end'})")
+            button = browser.center_in_view(tab, 'Button1', 'end')
             self.assertFalse(tab.js(
                 "const r = document.getElementById('LR14').getBoundingClientRect();"
                 "return r.top >= 0 && r.bottom <= innerHeight"))
-            (tab.tap if tab.touch else tab.click)(*tab.center('Button1'))
+            (tab.tap if tab.touch else tab.click)(*button)
             browser.wait_for(tab, RESULTS_IN_VIEW)
             self.assertEqual(tab.js("return document.activeElement.id"), 'Button1')
 
