@@ -9,12 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh emscripten node-acorn googletest fonttools python3-brotli librsvg2-bin \
-    chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver locales
-# npm comes with the machine's Node.js; Debian's where there is none.
-command -v npm >/dev/null || bash scripts/setup.sh npm
-# WebKitGTK takes the user's language from the locale: the tests' languages must exist.
-bash scripts/locales.sh sv_SE.UTF-8 en_US.UTF-8
+bash scripts/setup.sh web
 # Firefox is driven over WebDriver BiDi by puppeteer-core, at the version the lock file pins
 # (its own browser download is off: the tests use Debian's Firefox ESR).
 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --ignore-scripts --no-audit --no-fund \

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh g++-mingw-w64-x86-64 googletest wine wine64 nsis
+bash scripts/setup.sh windows
 # The tests' Wine prefix is made meanwhile: it takes seconds, mostly waiting for Wine.
 mkdir -p build-windows
 bash scripts/wine-run.sh --make-prefix build-windows/wine-prefix >/dev/null 2>&1 &

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
-bash scripts/setup.sh clang libclang-rt-14-dev
+bash scripts/setup.sh fuzz
 bash scripts/build.sh fuzz
 
 # The in-tree seeds stay as they are; what the fuzzer learns goes to the build folder.

@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, run and test Kvintra.
-# Only missing packages are installed; nothing happens when all are present.
+# Installs what a fresh Debian 12 machine lacks to build, run and test Kvintra, and generates
+# the locales the tests run under (a new machine has the locales package but no locale made:
+# the C library would fall back to "." without a word). Only what is missing is installed or
+# generated; nothing happens when all is present.
+#   scripts/setup.sh [GROUP | PACKAGE ...]
+# The desktop build's packages always; a group adds a stage's (lint, windows, web, fuzz; all
+# is every one), any other word is one more package. Every stage's script asks for its own
+# group, so it runs alone; CI and the test command ask for all at once, in one install.
 set -euo pipefail
 
 packages=(
@@ -16,8 +22,26 @@ packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     # install and package checks
     desktop-file-utils appstream dpkg-dev
+    # the tests' Swedish and American locales (WebKitGTK, too, takes its language from them)
+    locales
 )
-packages+=("$@")
+words=("$@")
+[[ " ${words[*]} " == *" all "* ]] && words+=(lint windows web fuzz)
+for word in "${words[@]}"; do
+    case $word in
+        all) ;;
+        lint) packages+=(clang-format shellcheck python3-pyflakes nodejs node-css-tree) ;;
+        windows) packages+=(g++-mingw-w64-x86-64 googletest wine wine64 nsis) ;;
+        web)
+            packages+=(emscripten node-acorn googletest fonttools python3-brotli librsvg2-bin
+                chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver)
+            # npm comes with the machine's Node.js; Debian's where there is none.
+            command -v npm >/dev/null || packages+=(npm)
+            ;;
+        fuzz) packages+=(clang libclang-rt-14-dev) ;;
+        *) packages+=("$word") ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,11 +49,14 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
-"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    started=$SECONDS
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q "${missing[@]}"
+    echo "setup: ${#missing[@]} packages and what they need installed in $((SECONDS - started)) s"
+fi
+bash "$(dirname "$0")/locales.sh" sv_SE.UTF-8 en_US.UTF-8
