@@ -20,8 +20,10 @@ packages=(
     xvfb xauth openbox xdotool x11-utils imagemagick
     # reading the real window as a screen reader does (AT-SPI over D-Bus)
     dbus-daemon at-spi2-core python3-pyatspi
-    # install and package checks
-    desktop-file-utils appstream dpkg-dev
+    # install and package checks, the package as Debian checks it, its manual pages shown
+    desktop-file-utils appstream dpkg-dev lintian man-db
+    # the spreadsheet round trip: LibreOffice Calc saves the sheets and opens the answers
+    libreoffice-calc
     # the tests' Swedish and American locales (WebKitGTK, too, takes its language from them)
     locales
 )

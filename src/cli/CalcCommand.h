@@ -4,12 +4,13 @@
 // UTF-8, the user's decimal separator, the machine's cores):
 //
 //   kvintra-calc P1 … P14           the seventeen texts the window shows, one a line
-//   kvintra-calc --batch [FILE]     a coupon a line in (standard input without FILE), a line
-//                                   of tab-separated texts out for each, in order
-//   --decimal SEP, --jobs N, --help, --version
+//   kvintra-calc --batch [FILE]     a sheet's rows in (standard input without FILE or with
+//                                   -), a line of tab-separated figures out for each, in order
+//   --echo, --decimal SEP, --jobs N, -h/--help, --version, --
 //
-// Exit status: 0 when every coupon calculated, 1 when one did not, 2 for a usage error or a
-// file that cannot be read. Every message is in Swedish, as the rest of the program.
+// Exit status: 0 when every coupon calculated, 1 when one did not, 2 for a usage error, a
+// file that cannot be read or answers that cannot be written. Every message is in Swedish,
+// as the rest of the program.
 
 #include <iosfwd>
 #include <string>

@@ -1,36 +1,113 @@
 #include "cli/CouponLine.h"
 
 #include <variant>
+#include <vector>
 
+#include "calc/ComputeFigures.h"
+#include "calc/ParsePercentText.h"
 #include "calc/RunCalculation.h"
 
 namespace kvintra::cli {
+namespace {
 
-Answer AnswerLine(std::string_view line, std::string_view decimalSeparator) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-    if (line.empty()) return {"", true};
-
-    FieldTexts texts;
-    std::size_t count = 0;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = line.find_first_of("\t;,", start);
-        const std::string_view text = line.substr(start, end - start);
-        if (count < texts.size()) texts[count] = text;
-        ++count;
-        if (end == std::string_view::npos) break;
-        start = end + 1;
+// The text the window would be given for a cell: the cell itself, or the number a
+// percentage cell shows.
+std::string_view FieldText(std::string_view cell) {
+    if (!cell.ends_with('%') || ParsePercentText(cell)) return cell;
+    std::string_view number = cell.substr(0, cell.size() - 1);
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string_view space : {" ", "\u00A0", "\u202F"}) {
+            if (number.ends_with(space)) {
+                number.remove_suffix(space.size());
+                trimmed = true;
+            }
+        }
     }
-    if (count != texts.size()) return {std::string(kRejectionMessage), false};
-
-    const CalculationOutcome outcome = RunCalculation(texts, decimalSeparator);
-    if (const auto* rejection = std::get_if<Rejection>(&outcome))
-        return {rejection->message, false};
-    Answer answer{{}, true};
-    for (const std::string& text : std::get<ResultTexts>(outcome)) {
-        if (!answer.line.empty()) answer.line += '\t';
-        answer.line += text;
+    const std::size_t digits = number.find_first_not_of(' ');
+    if (digits == std::string_view::npos ||
+        number.find_first_not_of("0123456789", digits) != std::string_view::npos) {
+        return cell;
     }
+    return number;
+}
+
+void AppendQuoted(std::string& line, std::string_view cell) {
+    if (cell.find_first_of("\t\"\r\n") == std::string_view::npos) {
+        line += cell;
+        return;
+    }
+    line += '"';
+    for (const char c : cell) {
+        if (c == '"') line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+// The row's fourteen cells as read, each a cell again, and the tab before the answer.
+std::string Echo(const Row& row) {
+    std::string line;
+    for (std::size_t i = 0; i < kMatchCount; ++i) {
+        AppendQuoted(line, row.Cell(i));
+        line += '\t';
+    }
+    return line;
+}
+
+// The answer's texts, which need no quotes, behind what `line` holds.
+template <typename Texts>
+void AppendTexts(std::string& line, const Texts& texts) {
+    bool first = true;
+    for (const std::string& text : texts) {
+        if (!first) line += '\t';
+        line += text;
+        first = false;
+    }
+}
+
+}  // namespace
+
+Answer AnswerRow(const Row& row, const AnswerFormat& format) {
+    if (row.Blank()) return {"", true};
+    Answer answer{format.echo ? Echo(row) : std::string(), false};
+
+    const bool fits = !row.overlong && !row.filledBeyond && row.cellCount + 1 >= kMatchCount;
+    CalculationOutcome outcome = Rejection{std::string(kRejectionMessage)};
+    if (fits) {
+        FieldTexts texts;
+        for (std::size_t i = 0; i < kMatchCount; ++i) texts[i] = FieldText(row.Cell(i));
+        if (texts.back().empty()) texts.back() = "0";  // a thirteen-match coupon
+        outcome = RunCalculation(texts, format.decimalSeparator);
+    }
+    if (const auto* rejection = std::get_if<Rejection>(&outcome)) {
+        answer.line += rejection->message;
+        return answer;
+    }
+    ResultTexts& texts = std::get<ResultTexts>(outcome);
+    texts[kMeanText].erase(0, kMeanPrefix.size());
+    AppendTexts(answer.line, texts);
+    answer.calculated = true;
     return answer;
+}
+
+bool IsHeader(const Row& row) {
+    if (row.Blank() || row.overlong) return false;
+    for (std::size_t i = 0; i < row.ends.size(); ++i) {
+        if (ParsePercentText(FieldText(row.Cell(i)))) return false;
+    }
+    return true;
+}
+
+std::string HeaderLine(const Row& row, const AnswerFormat& format) {
+    std::vector<std::string> names;
+    for (std::size_t correct = kMatchCount + 1; correct-- > 0;)
+        names.push_back(std::to_string(correct) + " rätt [%]");
+    names.emplace_back("Summa [%]");
+    names.emplace_back("Medelvärde");
+    std::string line = format.echo ? Echo(row) : std::string();
+    AppendTexts(line, names);
+    return line;
 }
 
 }  // namespace kvintra::cli

@@ -9,6 +9,8 @@
 #include "cli/CalcCommand.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 namespace {
@@ -34,6 +36,8 @@ int wmain(int argc, wchar_t* argv[]) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(Utf8(argv[i]));
     SetConsoleOutputCP(CP_UTF8);  // the figures' separator may be any character
+    // A sheet's bytes as they are: in text mode a Ctrl-Z byte would end the input.
+    _setmode(_fileno(stdin), _O_BINARY);
 #else
 #include <clocale>
 

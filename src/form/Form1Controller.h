@@ -5,7 +5,7 @@
 // text is selected or the focus cue shown. A front end turns its toolkit's events into these
 // calls and carries out the Form1View calls that come back; it decides nothing itself.
 //
-// Every field holds at most kFieldLengthLimit characters (form/FieldPaste.h), typed or
+// Every field holds at most kFieldLengthLimit characters (calc/Types.h), typed or
 // pasted: a view gives its toolkit that limit for typing, and hands every paste to Paste.
 
 #include <optional>

@@ -165,7 +165,7 @@ QLineEdit* TForm1::MakeEdit(const form::Control& design) {
     edit->setObjectName(ToQString(design.name));
     edit->setGeometry(kvintra::qt::ToQRect(design.rect));
     // Typing stops at the limit; a paste is the controller's to take or refuse.
-    edit->setMaxLength(static_cast<int>(form::kFieldLengthLimit));
+    edit->setMaxLength(static_cast<int>(kFieldLengthLimit));
     // Every paste goes through Paste: by key, from the context menu, by the middle button.
     // A drop would not, and a field has no use for one.
     edit->setAcceptDrops(false);

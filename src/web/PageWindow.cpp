@@ -114,7 +114,7 @@ std::string Element(const Control& design) {
             attributes = " type=\"text\" value=\"" + Escaped(design.text) +
                          "\" inputmode=\"numeric\" enterkeyhint=\"next\" autocomplete=\"off\""
                          " spellcheck=\"false\" maxlength=\"" +
-                         std::to_string(kvintra::form::kFieldLengthLimit) + "\"";
+                         std::to_string(kvintra::kFieldLengthLimit) + "\"";
             break;
         case Kind::Button:
             attributes = " type=\"button\"";

@@ -205,7 +205,7 @@ void TForm1::CreateControls() {
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(DialogId(id))),
                                     instance_, nullptr);
         // Typing stops at the limit; a paste is the controller's to take or refuse.
-        if (form::FieldRow(id)) SendMessageW(made, EM_SETLIMITTEXT, form::kFieldLengthLimit, 0);
+        if (form::FieldRow(id)) SendMessageW(made, EM_SETLIMITTEXT, kFieldLengthLimit, 0);
         SetWindowSubclass(made, &TForm1::ControlProc, i, reinterpret_cast<DWORD_PTR>(this));
         controls_[i] = made;
         PlaceControl(id);

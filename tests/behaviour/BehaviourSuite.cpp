@@ -238,26 +238,24 @@ std::vector<Case> Build() {
         pasted.texts = {{Edit(1), "40"}};
         all.push_back(pasted);
     }
-    Case tooLong =
-        Expect("a paste past the length limit is refused whole",
-               {Press(Action::Tab), FromClipboard(std::string(form::kFieldLengthLimit + 1, '7'))},
-               Edit(1));
+    Case tooLong = Expect(
+        "a paste past the length limit is refused whole",
+        {Press(Action::Tab), FromClipboard(std::string(kFieldLengthLimit + 1, '7'))}, Edit(1));
     tooLong.texts = {{Edit(1), "50"}};
     all.push_back(tooLong);
     Case longest = Expect(
         "a paste up to the length limit is taken whole",
-        {Press(Action::Tab), FromClipboard(std::string(form::kFieldLengthLimit - 2, '0') + "42\n")},
+        {Press(Action::Tab), FromClipboard(std::string(kFieldLengthLimit - 2, '0') + "42\n")},
         Edit(1));
-    longest.texts = {{Edit(1), std::string(form::kFieldLengthLimit - 2, '0') + "42"}};
+    longest.texts = {{Edit(1), std::string(kFieldLengthLimit - 2, '0') + "42"}};
     all.push_back(longest);
 
     // The limit holds for typing too.
-    Case full =
-        Expect("typing into a field at the length limit adds nothing",
-               {Press(Action::Tab),
-                FromClipboard(std::string(form::kFieldLengthLimit - 2, '0') + "42"), Typed("7")},
-               Edit(1));
-    full.texts = {{Edit(1), std::string(form::kFieldLengthLimit - 2, '0') + "42"}};
+    Case full = Expect("typing into a field at the length limit adds nothing",
+                       {Press(Action::Tab),
+                        FromClipboard(std::string(kFieldLengthLimit - 2, '0') + "42"), Typed("7")},
+                       Edit(1));
+    full.texts = {{Edit(1), std::string(kFieldLengthLimit - 2, '0') + "42"}};
     all.push_back(full);
 
     // Only Enter and Tab are the window's; other keys are the field's own.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <variant>
@@ -44,15 +46,11 @@ std::string Lines(const std::vector<std::string>& lines) {
     return all;
 }
 
-// What the window shows for a coupon, as a batch answers it.
+// What the window shows for a coupon, as a batch answers it: the mean as a bare number.
 std::string Answer(const FieldTexts& texts, std::string_view separator) {
     const auto outcome = RunCalculation(texts, separator);
     if (const auto* rejection = std::get_if<Rejection>(&outcome)) return rejection->message;
-    std::string line;
-    for (const std::string& text : std::get<ResultTexts>(outcome)) {
-        line += (line.empty() ? "" : "\t") + text;
-    }
-    return line;
+    return test::BatchLine(std::get<ResultTexts>(outcome));
 }
 
 TEST(KvintraCalc, OneCouponGivesTheWindowsSeventeenTexts) {
@@ -91,10 +89,7 @@ TEST(KvintraCalc, ABatchAnswersEveryLineInOrder) {
     for (std::size_t i = 0; i < test::kPinnedCoupons.size(); ++i) {
         const test::PinnedCoupon& coupon = test::kPinnedCoupons[i];
         input += joined(Texts(coupon.percentages), separators[i % 3]) + (i == 2 ? "\r\n" : "\n");
-        std::string texts;
-        for (const std::string_view text : coupon.texts)
-            texts += (texts.empty() ? "" : "\t") + std::string(text);
-        expected.push_back(texts);
+        expected.push_back(test::BatchLine(coupon.texts));
         if (i == 3) {
             input += "50\t50\t200\t50\t50\t50\t50\t50\t50\t50\t50\t50\t50\t0\n";  // 200 %
             expected.emplace_back("Felaktig inmatning");
@@ -156,8 +151,25 @@ TEST(KvintraCalc, ExitStatusesAndMessages) {
     };
     const std::string missing =
         (std::filesystem::temp_directory_path() / "kvintra-no-such-file.tsv").string();
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    std::vector<std::string> minusH = Texts(test::kPinnedCoupons[0].percentages);
+    minusH.front() = "-h";
+    minusH.insert(minusH.begin(), "--");
+    std::vector<std::string> echoed = Texts(test::kPinnedCoupons[0].percentages);
+    echoed.insert(echoed.begin(), "--echo");
     const Case cases[] = {
         {{"--batch", missing}, 2, "kvintra-calc: kan inte läsa "},
+        {{"--batch", folder}, 2, "kvintra-calc: kan inte läsa " + folder + " till slut"},
+        {{"--batch", "--jobs", "100000"}, 2, "kvintra-calc: --jobs behöver ett heltal från 1 till"},
+        {{"--decimal", "abc", "--batch"}, 2, "kvintra-calc: --decimal behöver ett tecken"},
+        {{"--decimal", "\t", "--batch"}, 2, "kvintra-calc: --decimal behöver ett tecken"},
+        {{"--decimal", "7", "--batch"}, 2, "kvintra-calc: --decimal behöver ett tecken"},
+        {{"--decimal", "\xC3", "--batch"}, 2, "kvintra-calc: --decimal behöver ett tecken"},
+        {echoed, 2, "kvintra-calc: --echo hör till --batch"},
+        {minusH, 1, "Felaktig inmatning"},  // after --, a field's text
+        {{"--batch", "-"}, 0, ""},          // standard input, here empty
+        {{"--batch", "--decimal", "·"}, 0, ""},
+        {{"-h"}, 0, ""},
         {{"50", "50"}, 2, "kvintra-calc: ange fjorton procenttal"},
         {{"--frobnicate"}, 2, "kvintra-calc: okänd flagga: --frobnicate"},
         {{"--batch", "--jobs", "0"}, 2, "kvintra-calc: --jobs behöver ett heltal"},
@@ -176,7 +188,80 @@ TEST(KvintraCalc, ExitStatusesAndMessages) {
         }
     }
     EXPECT_NE(Calc({"--help"}).out.find("Användning: kvintra-calc"), std::string::npos);
+    EXPECT_EQ(Calc({"-h"}).out, Calc({"--help"}).out);
     EXPECT_EQ(Calc({"--version"}).out, "kvintra-calc (Kvintra) " KVINTRA_VERSION "\n");
+}
+
+// Answers that do not reach their file end the program with a message and status 2, never
+// a silent 0; what was written stays.
+TEST(KvintraCalc, LostAnswersAreNeverASuccess) {
+    std::string coupons;
+    for (int i = 0; i < 5000; ++i) coupons += "60;52;45;50;70;29;55;48;66;33;57;41;63;0\n";
+    const std::vector<std::string> one = Texts(test::kPinnedCoupons[0].percentages);
+    struct Case {
+        std::string name;
+        test::Output output;
+    };
+    std::vector<Case> cases = {{"a full device", test::kFull},
+                               {"a closed output", {test::Output::Closed}}};
+#ifndef _WIN32
+    cases.push_back({"a pipe whose reader has gone", {test::Output::BrokenPipe}});
+#endif
+    for (const Case& c : cases) {
+        for (const auto& args : {std::vector<std::string>{"--batch"}, one}) {
+            SCOPED_TRACE(c.name + (args.size() == 1 ? ", a batch" : ", one coupon"));
+            const test::Run run = test::RunProgram(Program(), args, coupons, {}, c.output);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_TRUE(run.err ==
+                        "kvintra-calc: kan inte skriva svaren (är disken full eller utdata "
+                        "stängd?); det som skrevs står kvar\n")
+                << run.err.substr(0, 200);
+        }
+    }
+}
+
+#ifndef _WIN32
+// A file system that fills up part way: status 2, and the answers written before it filled
+// stand as written.
+TEST(KvintraCalc, AFullDiskKeepsWhatWasWritten) {
+    const auto mount = test::Scratch() / "small";
+    std::filesystem::create_directories(mount);
+    const std::string command = "mount -t tmpfs -o size=64k tmpfs '" + mount.string() + "'";
+    if (std::system((command + " 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no tmpfs may be mounted here (not root)";
+    std::string coupons;
+    for (int i = 0; i < 5000; ++i) coupons += "60;52;45;50;70;29;55;48;66;33;57;41;63;0\n";
+    const test::Run whole = Calc({"--batch", "--jobs", "1"}, coupons);
+    const test::Run run =
+        test::RunProgram(Program(), {"--batch"}, coupons, {}, {test::Output::To, mount / "svar"});
+    const std::string written = test::ReadAll(mount / "svar");
+    std::system(("umount '" + mount.string() + "'").c_str());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("kan inte skriva svaren"), std::string::npos) << run.err;
+    EXPECT_GT(written.size(), 32'000u);
+    EXPECT_EQ(whole.out.substr(0, written.size()), written);
+}
+#endif
+
+// Input that cannot be read to its end is status 2 with a message, never the end of the input.
+TEST(KvintraCalc, UnreadableInputIsAnError) {
+    const auto folder = test::Scratch();
+    const test::Run run = test::RunProgramOn(folder, Program(), {"--batch"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.starts_with("kvintra-calc: kan inte läsa ")) << run.err;
+}
+
+// Every byte is read, a Ctrl-Z too (in text mode on Windows it would end the input).
+TEST(KvintraCalc, EveryByteOfTheInputIsRead) {
+    std::string input;
+    for (int i = 0; i < 20; ++i) {
+        input += i == 2 ? "60;52;\x1A;50;70;29;55;48;66;33;57;41;63;0\n"
+                        : "60;52;45;50;70;29;55;48;66;33;57;41;63;0\n";
+    }
+    const test::Run run = Calc({"--batch"}, input);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 20);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kvintra-calc: 1 rad gick inte att räkna ut (Felaktig inmatning): rad 3\n");
 }
 
 // The user's regional separator, where none is asked for.
@@ -194,7 +279,7 @@ TEST(KvintraCalc, TheRegionalSeparatorByDefault) {
     EXPECT_NE(run.out.find("Mv = 6" + expected + "5\n"), std::string::npos) << run.out;
 }
 
-// 200,000 coupons in the memory of 1,000.
+// 200,000 coupons, or a 64 MB line, in the memory of 1,000 coupons.
 TEST(KvintraCalc, MemoryStaysFlatHoweverLongTheInput) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP()
@@ -210,12 +295,27 @@ TEST(KvintraCalc, MemoryStaysFlatHoweverLongTheInput) {
     };
     const test::Run few = test::RunProgramOn(coupons(1000), Program(), {"--batch", "--jobs", "2"});
     if (few.peakKilobytes == 0) GTEST_SKIP() << "the system tells no peak memory";
+    // A line longer than any coupon can be is not held whole.
+    const auto longLine = scratch / "line";
+    {
+        std::ofstream out(longLine, std::ios::binary);
+        const std::string digits(1 << 20, '5');
+        for (int i = 0; i < 64; ++i) out << digits;
+        out << "\n60\t52\t45\t50\t70\t29\t55\t48\t66\t33\t57\t41\t63\t0\n";
+    }
+    const test::Run line = test::RunProgramOn(longLine, Program(), {"--batch", "--jobs", "2"});
+    EXPECT_EQ(line.status, 1);
+    EXPECT_EQ(line.out.substr(0, 19), "Felaktig inmatning\n");
+    EXPECT_EQ(std::count(line.out.begin(), line.out.end(), '\n'), 2);
+    EXPECT_LT(line.peakKilobytes, few.peakKilobytes + few.peakKilobytes / 10)
+        << few.peakKilobytes << " KB for 1,000 coupons";
+
     const test::Run many =
         test::RunProgramOn(coupons(200'000), Program(), {"--batch", "--jobs", "2"});
-    std::filesystem::remove_all(scratch);
     EXPECT_EQ(many.status, 0);
     EXPECT_EQ(static_cast<std::size_t>(std::count(many.out.begin(), many.out.end(), '\n')),
               200'000u);
+    std::filesystem::remove_all(scratch);
     EXPECT_LT(many.peakKilobytes, few.peakKilobytes + few.peakKilobytes / 10)
         << few.peakKilobytes << " KB for 1,000";
 }

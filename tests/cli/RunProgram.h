@@ -3,6 +3,7 @@
 // what it writes to standard output and standard error, through files (under Wine a helper
 // process keeps inherited pipes open); its exit status and peak memory.
 
+#include <csignal>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "calc/ComputeFigures.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -51,14 +54,31 @@ inline std::filesystem::path Scratch() {
     return scratch;
 }
 
+// Where the program's standard output goes: by default a file the test reads (Run::out);
+// else the file or device `to`, left for the test, or a closed output, or (on Linux) a pipe
+// whose reader has gone, with SIGPIPE ignored.
+struct Output {
+    enum Kind { Read, To, Closed, BrokenPipe } kind = Read;
+    std::filesystem::path to = {};
+};
+
+// A device that is always full (under Wine, Linux's).
+#ifdef _WIN32
+inline const Output kFull{Output::To, "Z:\\dev\\full"};
+#else
+inline const Output kFull{Output::To, "/dev/full"};
+#endif
+
 // The program's standard input from the file `in`. `environment`: NAME=VALUE settings added
 // to the program's environment. (On Linux the peak memory counts what the test program has
 // in memory when it starts the program: a long input belongs in a file, not in a string.)
 inline Run RunProgramOn(const std::filesystem::path& in, const std::string& program,
                         const std::vector<std::string>& args,
-                        const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+                        const std::vector<std::pair<std::string, std::string>>& environment = {},
+                        const Output& output = {}) {
     const auto scratch = Scratch();
-    const auto out = scratch / "out", err = scratch / "err";
+    const auto err = scratch / "err";
+    const auto out = output.kind == Output::To ? output.to : scratch / "out";
     Run run;
 #ifdef _WIN32
     const auto wide = [](const std::string& text) {
@@ -83,7 +103,7 @@ inline Run RunProgramOn(const std::filesystem::path& in, const std::string& prog
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = open(in, false);
-    startup.hStdOutput = open(out, true);
+    startup.hStdOutput = output.kind == Output::Closed ? INVALID_HANDLE_VALUE : open(out, true);
     startup.hStdError = open(err, true);
     PROCESS_INFORMATION process{};
     if (CreateProcessW(wide(program).c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
@@ -106,11 +126,20 @@ inline Run RunProgramOn(const std::filesystem::path& in, const std::string& prog
         SetEnvironmentVariableW(wide(name).c_str(), nullptr);
     }
 #else
+    int pipeEnds[2] = {-1, -1};
+    if (output.kind == Output::BrokenPipe && pipe(pipeEnds) == 0) close(pipeEnds[0]);
     const pid_t child = fork();
     if (child == 0) {
         dup2(open(in.c_str(), O_RDONLY), STDIN_FILENO);
-        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
         dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+        if (output.kind == Output::Closed) {
+            close(STDOUT_FILENO);
+        } else if (output.kind == Output::BrokenPipe) {
+            dup2(pipeEnds[1], STDOUT_FILENO);
+            signal(SIGPIPE, SIG_IGN);  // ignored, it stays ignored in the program
+        } else {
+            dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+        }
         for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -118,13 +147,14 @@ inline Run RunProgramOn(const std::filesystem::path& in, const std::string& prog
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    if (pipeEnds[1] >= 0) close(pipeEnds[1]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakKilobytes = static_cast<std::size_t>(usage.ru_maxrss);
 #endif
-    run.out = ReadAll(out);
+    if (output.kind == Output::Read) run.out = ReadAll(out);
     run.err = ReadAll(err);
     std::filesystem::remove_all(scratch);
     return run;
@@ -133,12 +163,26 @@ inline Run RunProgramOn(const std::filesystem::path& in, const std::string& prog
 // `input` on the program's standard input.
 inline Run RunProgram(const std::string& program, const std::vector<std::string>& args,
                       const std::string& input = {},
-                      const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+                      const std::vector<std::pair<std::string, std::string>>& environment = {},
+                      const Output& output = {}) {
     const auto scratch = Scratch();
     std::ofstream(scratch / "in", std::ios::binary) << input;
-    const Run run = RunProgramOn(scratch / "in", program, args, environment);
+    const Run run = RunProgramOn(scratch / "in", program, args, environment, output);
     std::filesystem::remove_all(scratch);
     return run;
+}
+
+// The line a batch answers for the window's seventeen texts: tab-separated, the mean as a
+// bare number.
+template <typename Texts>
+std::string BatchLine(const Texts& texts) {
+    std::string line;
+    for (const auto& text : texts) {
+        std::string_view shown = text;
+        if (shown.starts_with(kMeanPrefix)) shown.remove_prefix(kMeanPrefix.size());
+        line += (line.empty() ? "" : "\t") + std::string(shown);
+    }
+    return line;
 }
 
 }  // namespace kvintra::test

@@ -181,7 +181,7 @@ private slots:
     // As long as a field takes: leading zeros and a valid 42. Typing stops there.
     void fieldsHoldTextUpToTheLengthLimit() {
         auto* edit = Find<QLineEdit>("Edit2");
-        const auto limit = static_cast<qsizetype>(kvintra::form::kFieldLengthLimit);
+        const auto limit = static_cast<qsizetype>(kvintra::kFieldLengthLimit);
         const QString longest = QString(limit - 2, '0') + "42";
         edit->setText(longest);
         QCOMPARE(edit->text(), longest);

@@ -68,7 +68,7 @@ private slots:
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), QStringLiteral("50"));
 
-        edit->setText(QString(static_cast<qsizetype>(kvintra::form::kFieldLengthLimit), '5'));
+        edit->setText(QString(static_cast<qsizetype>(kvintra::kFieldLengthLimit), '5'));
         const ModalCloser seen;
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(seen.count(), 1);
@@ -76,8 +76,7 @@ private slots:
         QCOMPARE(probe.Captions(), before);
 
         // Leading zeros to the limit before a valid number are still that number.
-        edit->setText(QString(static_cast<qsizetype>(kvintra::form::kFieldLengthLimit) - 2, '0') +
-                      "50");
+        edit->setText(QString(static_cast<qsizetype>(kvintra::kFieldLengthLimit) - 2, '0') + "50");
         const ModalCloser none;
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(none.count(), 0);

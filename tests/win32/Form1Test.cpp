@@ -161,7 +161,7 @@ TEST_F(Form1, ReadsTheSystemsDecimalSeparator) {
 TEST_F(Form1, APasteTooLongIsRefusedWholeAndTheWindowStillAnswers) {
     HWND edit = driver.Control("Edit2");
     for (const std::size_t length :
-         {std::size_t{100'000}, std::size_t{1'000'000}, form::kFieldLengthLimit + 1}) {
+         {std::size_t{100'000}, std::size_t{1'000'000}, kFieldLengthLimit + 1}) {
         SCOPED_TRACE(length);
         driver.CopyToClipboard(std::wstring(length, L'7'));
         FocusOn("Edit2");  // its text selected, as the paste replaces it
@@ -174,13 +174,12 @@ TEST_F(Form1, APasteTooLongIsRefusedWholeAndTheWindowStillAnswers) {
 
 TEST_F(Form1, APasteUpToTheLimitIsTakenWhole) {
     // Leading zeros and a percentage: a valid 42, as long as a field takes.
-    const std::wstring text = std::wstring(form::kFieldLengthLimit - 2, L'0') + L"42";
+    const std::wstring text = std::wstring(kFieldLengthLimit - 2, L'0') + L"42";
     driver.CopyToClipboard(text + L"\r\n");  // a copied cell: the line is taken
     FocusOn("Edit2");
     SendMessageW(driver.Control("Edit2"), WM_PASTE, 0, 0);
     driver.Settle();
-    EXPECT_EQ(GetWindowTextLengthW(driver.Control("Edit2")),
-              static_cast<int>(form::kFieldLengthLimit));
+    EXPECT_EQ(GetWindowTextLengthW(driver.Control("Edit2")), static_cast<int>(kFieldLengthLimit));
     driver.Click("Button1");
     EXPECT_EQ(driver.MessagesShown(), 0);
     EXPECT_NE(driver.Text("LR7"), "");

@@ -1,0 +1,103 @@
+#include "cli/Batch.h"
+
+#include <array>
+#include <optional>
+#include <ostream>
+
+#include "cli/SheetRecords.h"
+#include "cli/Workers.h"
+
+namespace kvintra::cli {
+namespace {
+
+// A block ends at this many rows or this many bytes of cells, whichever comes first.
+constexpr std::size_t kBlockRows = 1024;
+constexpr std::size_t kBlockBytes = std::size_t{8} << 20;
+// Fewer coupons than this in a block are calculated at once on the reading thread: they
+// take less time than handing them out.
+constexpr std::size_t kWorthThreads = 256;
+
+struct Block {
+    std::vector<Row> rows;
+    std::size_t count = 0;
+    std::size_t coupons = 0;
+    std::vector<Answer> answers;
+};
+
+}  // namespace
+
+BatchOutcome AnswerBatch(SheetText& text, std::ostream& out, const AnswerFormat& format,
+                         unsigned jobs) {
+    SheetRecords records(text);
+    BatchOutcome outcome;
+
+    const auto read = [&records](Block& block) {
+        block.count = block.coupons = 0;
+        for (std::size_t bytes = 0; block.count < kBlockRows && bytes < kBlockBytes;) {
+            if (block.rows.size() == block.count) block.rows.emplace_back();
+            Row& row = block.rows[block.count];
+            if (!records.Next(row)) break;
+            ++block.count;
+            bytes += row.text.size();
+            if (!row.Blank()) ++block.coupons;
+        }
+        block.answers.resize(block.count);
+        return block.count > 0;
+    };
+    const auto write = [&out, &outcome](const Block& block) {
+        for (std::size_t i = 0; i < block.count; ++i) {
+            const Answer& a = block.answers[i];
+            out.write(a.line.data(), static_cast<std::streamsize>(a.line.size()));
+            out.put('\n');
+            if (!a.calculated) {
+                if (outcome.firstRejected.size() < kRejectedLinesNamed)
+                    outcome.firstRejected.push_back(block.rows[i].line);
+                ++outcome.rejected;
+            }
+        }
+        outcome.written = outcome.written && out.good();
+    };
+
+    std::array<Block, 2> blocks;
+    std::optional<Workers> workers;  // (ended before the blocks they work on)
+    Block* calculating = nullptr;    // handed to the workers, not yet written
+    bool first = true;
+    for (std::size_t next = 0; outcome.written; next ^= 1) {
+        Block& block = blocks[next];
+        const bool more = read(block);
+        if (calculating) workers->Wait();
+        if (!more) break;
+        std::size_t from = 0;  // the rows before it are answered
+        if (first) {
+            // The file's first row may name its columns.
+            const Row& row = block.rows[0];
+            block.answers[0] =
+                IsHeader(row) ? Answer{HeaderLine(row, format), true} : AnswerRow(row, format);
+            from = 1;
+            first = false;
+        }
+        if (jobs > 1 && block.coupons >= kWorthThreads) {
+            if (!workers) workers.emplace(jobs);
+            workers->Start(block.count - from, [&block, &format, from](std::size_t i) {
+                block.answers[from + i] = AnswerRow(block.rows[from + i], format);
+            });
+            if (calculating) write(*calculating);
+            calculating = &block;
+        } else {
+            for (std::size_t i = from; i < block.count; ++i)
+                block.answers[i] = AnswerRow(block.rows[i], format);
+            if (calculating) write(*calculating);
+            write(block);
+            calculating = nullptr;
+        }
+    }
+    if (calculating) {
+        workers->Wait();
+        if (outcome.written) write(*calculating);
+    }
+    out.flush();
+    outcome.written = outcome.written && out.good();
+    return outcome;
+}
+
+}  // namespace kvintra::cli
