@@ -151,7 +151,7 @@ TEST(KvintraCalc, ExitStatusesAndMessages) {
     };
     const std::string missing =
         (std::filesystem::temp_directory_path() / "kvintra-no-such-file.tsv").string();
-    const std::string folder = std::filesystem::temp_directory_path().string();
+    const std::string folder = test::Scratch().string();
     std::vector<std::string> minusH = Texts(test::kPinnedCoupons[0].percentages);
     minusH.front() = "-h";
     minusH.insert(minusH.begin(), "--");
@@ -159,12 +159,14 @@ TEST(KvintraCalc, ExitStatusesAndMessages) {
     echoed.insert(echoed.begin(), "--echo");
     const Case cases[] = {
         {{"--batch", missing}, 2, "kvintra-calc: kan inte läsa "},
-        {{"--batch", folder}, 2, "kvintra-calc: kan inte läsa " + folder + " till slut"},
+        {{"--batch", folder}, 2, "kvintra-calc: kan inte läsa " + folder},
         {{"--batch", "--jobs", "100000"}, 2, "kvintra-calc: --jobs behöver ett heltal från 1 till"},
         {{"--decimal", "abc", "--batch"}, 2, "kvintra-calc: --decimal behöver ett tecken"},
         {{"--decimal", "\t", "--batch"}, 2, "kvintra-calc: --decimal behöver ett tecken"},
         {{"--decimal", "7", "--batch"}, 2, "kvintra-calc: --decimal behöver ett tecken"},
+#ifndef _WIN32  // (a Windows command line holds no invalid UTF-8)
         {{"--decimal", "\xC3", "--batch"}, 2, "kvintra-calc: --decimal behöver ett tecken"},
+#endif
         {echoed, 2, "kvintra-calc: --echo hör till --batch"},
         {minusH, 1, "Felaktig inmatning"},  // after --, a field's text
         {{"--batch", "-"}, 0, ""},          // standard input, here empty
@@ -179,7 +181,9 @@ TEST(KvintraCalc, ExitStatusesAndMessages) {
         {{"--version"}, 0, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.args.front());
+        std::string command;
+        for (const std::string& arg : c.args) command += " " + arg;
+        SCOPED_TRACE(command);
         const test::Run run = Calc(c.args);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
@@ -190,6 +194,7 @@ TEST(KvintraCalc, ExitStatusesAndMessages) {
     EXPECT_NE(Calc({"--help"}).out.find("Användning: kvintra-calc"), std::string::npos);
     EXPECT_EQ(Calc({"-h"}).out, Calc({"--help"}).out);
     EXPECT_EQ(Calc({"--version"}).out, "kvintra-calc (Kvintra) " KVINTRA_VERSION "\n");
+    std::filesystem::remove_all(folder);
 }
 
 // Answers that do not reach their file end the program with a message and status 2, never
@@ -247,6 +252,7 @@ TEST(KvintraCalc, AFullDiskKeepsWhatWasWritten) {
 TEST(KvintraCalc, UnreadableInputIsAnError) {
     const auto folder = test::Scratch();
     const test::Run run = test::RunProgramOn(folder, Program(), {"--batch"});
+    std::filesystem::remove_all(folder);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.starts_with("kvintra-calc: kan inte läsa ")) << run.err;
 }

@@ -18,6 +18,10 @@ expected=(
     "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/32x32/apps/$id.png"
     "share/icons/hicolor/scalable/apps/$id.svg"
+    share/man/man1/kvintra.1.gz
+    share/man/man1/kvintra-calc.1.gz
+    share/doc/kvintra/changelog.gz
+    share/doc/kvintra/copyright
 )
 for f in "${expected[@]}"; do [ -e "$prefix/$f" ] || fail "missing $f"; done
 for program in kvintra kvintra-calc; do
@@ -32,4 +36,8 @@ desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 identify -format '%w %h %[channels]\n' "$prefix/share/icons/hicolor/32x32/apps/$id.png" |
     grep -q '^32 32 srgba' || fail "the 32 × 32 icon is not 32 × 32 RGBA"
+for program in kvintra kvintra-calc; do
+    MANPATH=$prefix/share/man man -P cat "$program" 2>&1 | grep -q "^NAMN" ||
+        fail "man does not show the manual page of $program"
+done
 echo "install: ok"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack, checks its control fields, unpacks it into a scratch
-# root and starts the unpacked program in a virtual X server; closing its window must end it
-# with status 0.
+# Builds the Debian package with CPack, checks its control fields and lintian's verdict,
+# unpacks it into a scratch root and starts the unpacked program in a virtual X server;
+# closing its window must end it with status 0.
 #   package_test.sh BUILD_DIR SCRATCH_DIR APP_ID
 set -euo pipefail
 build=$1
@@ -28,6 +28,10 @@ grep -q './usr/bin/kvintra$' <<<"$contents" || fail "the package has no /usr/bin
 grep -q './usr/bin/kvintra-calc$' <<<"$contents" || fail "the package has no /usr/bin/kvintra-calc"
 grep -q "usr/share/applications/$id.desktop" <<<"$contents" ||
     fail "the package has no desktop entry"
+
+# As Debian checks its own packages: no error and no warning.
+findings=$(lintian --allow-root "$deb" 2>&1 | grep -E '^[EW]: ' || true)
+[ -z "$findings" ] || fail "lintian: $findings"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
