@@ -2,7 +2,8 @@
 # kvintra-calc --batch beside the calculation alone: the time per coupon of a batch of
 # COUPONS full coupons (fourteen matches, each line another), with one thread and with all
 # the machine's cores, next to calc_timing's median time of one RunCalculation call. Both
-# from the release build. Prints microseconds per coupon.
+# from the release build. Prints microseconds per coupon, and the speed-up the cores give
+# beside their number.
 #   bench/batch.sh [COUPONS]   (default 200000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,5 +33,8 @@ per_coupon() {  # the best of three runs, in microseconds per coupon
     python3 -c "print(f'{$best / $coupons:.2f}')"
 }
 cores=$(nproc)
-echo "kvintra-calc --batch, $coupons coupons, 1 thread: $(per_coupon 1) us per coupon"
-echo "kvintra-calc --batch, $coupons coupons, $cores threads: $(per_coupon "$cores") us per coupon"
+one=$(per_coupon 1)
+all=$(per_coupon "$cores")
+echo "kvintra-calc --batch, $coupons coupons, 1 thread: $one us per coupon"
+echo "kvintra-calc --batch, $coupons coupons, $cores threads: $all us per coupon"
+python3 -c "s = $one / $all; print(f'speed-up on $cores cores: {s:.1f}x, {s / $cores:.2f} of the cores')"

@@ -11,7 +11,7 @@ namespace kvintra::cli {
 namespace {
 
 // A block ends at this many rows or this many bytes of cells, whichever comes first.
-constexpr std::size_t kBlockRows = 1024;
+constexpr std::size_t kBlockRows = 512;
 constexpr std::size_t kBlockBytes = std::size_t{8} << 20;
 // Fewer coupons than this in a block are calculated at once on the reading thread: they
 // take less time than handing them out.
@@ -44,17 +44,20 @@ BatchOutcome AnswerBatch(SheetText& text, std::ostream& out, const AnswerFormat&
         block.answers.resize(block.count);
         return block.count > 0;
     };
-    const auto write = [&out, &outcome](const Block& block) {
+    std::string lines;  // a block's answers, written at once
+    const auto write = [&out, &outcome, &lines](const Block& block) {
+        lines.clear();
         for (std::size_t i = 0; i < block.count; ++i) {
             const Answer& a = block.answers[i];
-            out.write(a.line.data(), static_cast<std::streamsize>(a.line.size()));
-            out.put('\n');
+            lines += a.line;
+            lines += '\n';
             if (!a.calculated) {
                 if (outcome.firstRejected.size() < kRejectedLinesNamed)
                     outcome.firstRejected.push_back(block.rows[i].line);
                 ++outcome.rejected;
             }
         }
+        out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
         outcome.written = outcome.written && out.good();
     };
 
@@ -65,7 +68,7 @@ BatchOutcome AnswerBatch(SheetText& text, std::ostream& out, const AnswerFormat&
     for (std::size_t next = 0; outcome.written; next ^= 1) {
         Block& block = blocks[next];
         const bool more = read(block);
-        if (calculating) workers->Wait();
+        if (calculating) workers->Finish();
         if (!more) break;
         std::size_t from = 0;  // the rows before it are answered
         if (first) {
@@ -77,7 +80,7 @@ BatchOutcome AnswerBatch(SheetText& text, std::ostream& out, const AnswerFormat&
             first = false;
         }
         if (jobs > 1 && block.coupons >= kWorthThreads) {
-            if (!workers) workers.emplace(jobs);
+            if (!workers) workers.emplace(jobs - 1);  // and this thread
             workers->Start(block.count - from, [&block, &format, from](std::size_t i) {
                 block.answers[from + i] = AnswerRow(block.rows[from + i], format);
             });
@@ -92,7 +95,7 @@ BatchOutcome AnswerBatch(SheetText& text, std::ostream& out, const AnswerFormat&
         }
     }
     if (calculating) {
-        workers->Wait();
+        workers->Finish();
         if (outcome.written) write(*calculating);
     }
     out.flush();

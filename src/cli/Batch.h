@@ -2,8 +2,8 @@
 // kvintra-calc's batch: every row of a sheet's text export answered, in order, a block of
 // rows at a time. One thread reads the rows and writes the answers; once a block holds
 // enough coupons to be worth it, the others calculate one block while it reads the next and
-// writes the last, so memory stays the same however long the input and a small or blank
-// input never waits for threads.
+// writes the last, and it then helps them. Memory stays the same however long the input,
+// and a small or blank input never waits for threads.
 
 #include <cstddef>
 #include <iosfwd>

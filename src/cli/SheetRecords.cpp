@@ -11,6 +11,17 @@ bool IsLineEnd(char c) {
     return c == '\n' || c == '\r';
 }
 
+// Where the run of characters from `at` that a cell takes as they are ends: before the next
+// separator or line end outside quotes, before the next quote or line end within them.
+std::size_t RunEnd(std::string_view piece, std::size_t at, bool quoted) {
+    while (at < piece.size()) {
+        const char c = piece[at];
+        if (IsLineEnd(c) || (quoted ? c == '"' : IsSeparator(c))) break;
+        ++at;
+    }
+    return at;
+}
+
 }  // namespace
 
 bool SheetRecords::Next(Row& row) {
@@ -19,15 +30,15 @@ bool SheetRecords::Next(Row& row) {
     row.text.clear();
     row.ends.clear();
 
-    const auto add = [&row](char c) {
+    const auto add = [&row](std::string_view run) {
         if (row.cellCount >= kMatchCount) {
             row.filledBeyond = true;
-        } else if (!row.overlong && row.text.size() == kLongestRow) {
+        } else if (!row.overlong && row.text.size() + run.size() > kLongestRow) {
             row.overlong = true;
             row.text.clear();
             row.ends.clear();
         } else if (!row.overlong) {
-            row.text += c;
+            row.text += run;
         }
     };
     const auto endCell = [&row] {
@@ -45,6 +56,16 @@ bool SheetRecords::Next(Row& row) {
                 ended_ = true;
                 if (started) endCell();
                 return started;
+            }
+        }
+        if (started && (state == State::Plain || state == State::Quoted)) {
+            // The cell's ordinary characters in one go.
+            const std::size_t end = RunEnd(piece_, at_, state == State::Quoted);
+            if (end > at_) {
+                add(piece_.substr(at_, end - at_));
+                at_ = end;
+                afterCr_ = false;
+                continue;
             }
         }
         const char c = piece_[at_++];
@@ -66,7 +87,7 @@ bool SheetRecords::Next(Row& row) {
             case State::Plain:
             case State::QuoteInQuoted:
                 if (c == '"' && state == State::QuoteInQuoted) {
-                    add('"');  // "" within quotes
+                    add("\"");  // "" within quotes
                     state = State::Quoted;
                 } else if (IsSeparator(c)) {
                     endCell();
@@ -75,7 +96,7 @@ bool SheetRecords::Next(Row& row) {
                     endCell();
                     return true;
                 } else {
-                    add(c);
+                    add({&c, 1});
                     state = State::Plain;
                 }
                 break;
@@ -83,7 +104,7 @@ bool SheetRecords::Next(Row& row) {
                 if (c == '"') {
                     state = State::QuoteInQuoted;
                 } else {
-                    add(c);  // line ends too
+                    add({&c, 1});  // line ends too
                 }
                 break;
         }

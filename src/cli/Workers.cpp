@@ -5,7 +5,7 @@
 namespace kvintra::cli {
 namespace {
 
-constexpr std::size_t kRun = 16;  // indices taken at a time
+constexpr std::size_t kRun = 4;  // indices taken at a time
 
 }  // namespace
 
@@ -34,7 +34,8 @@ void Workers::Start(std::size_t count, std::function<void(std::size_t)> job) {
     started_.notify_all();
 }
 
-void Workers::Wait() {
+void Workers::Finish() {
+    TakeRuns();
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return busy_ == 0; });
 }
@@ -48,11 +49,15 @@ void Workers::Work() {
             if (stopping_) return;
             seen = generation_;
         }
-        for (std::size_t begin; (begin = next_.fetch_add(kRun)) < count_;) {
-            for (std::size_t i = begin; i < std::min(count_, begin + kRun); ++i) job_(i);
-        }
+        TakeRuns();
         const std::lock_guard lock(mutex_);
         if (--busy_ == 0) finished_.notify_one();
+    }
+}
+
+void Workers::TakeRuns() {
+    for (std::size_t begin; (begin = next_.fetch_add(kRun)) < count_;) {
+        for (std::size_t i = begin; i < std::min(count_, begin + kRun); ++i) job_(i);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A fixed set of threads that run one job over a range of indices at a time, while the
 // thread that started it goes on with other work (kvintra-calc reads the next rows and
-// writes the last answers meanwhile). Indices are handed out in small runs, so that a slow
-// coupon holds up no other thread.
+// writes the last answers meanwhile) and then helps. Indices are handed out in small runs,
+// so that a slow coupon holds up no other thread.
 
 #include <atomic>
 #include <condition_variable>
@@ -23,11 +23,13 @@ public:
 
     // Starts job(i) for every i in [0, count); the previous job must have been waited for.
     void Start(std::size_t count, std::function<void(std::size_t)> job);
-    // Returns once every index of the job has been run.
-    void Wait();
+    // Runs what is left of the job on the calling thread too, and returns once every index
+    // of the job has been run.
+    void Finish();
 
 private:
     void Work();
+    void TakeRuns();
 
     std::vector<std::jthread> threads_;
     std::mutex mutex_;
