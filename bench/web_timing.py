@@ -64,11 +64,17 @@ for (let round = 0; round < 15; ++round) {
 rounds.sort((a, b) => a - b);
 return rounds[7] * 1000;
 """
+# The median of 15 rounds of 2,000 calls of one of the floor's exports, in microseconds.
 CALCULATION = """
+const call = {
+  calculate: () => window.floor.floor_calculate(),
+  distribute: () => window.floor.floor_distribute(),
+  chain: () => window.floor.floor_chain(0, 1e-300),
+}[arguments[0]];
 const rounds = [];
 for (let round = 0; round < 15; ++round) {
   const start = performance.now();
-  for (let i = 0; i < 2000; ++i) window.floor.floor_calculate();
+  for (let i = 0; i < 2000; ++i) call();
   rounds.push((performance.now() - start) / 2000);
 }
 rounds.sort((a, b) => a - b);
@@ -154,13 +160,18 @@ def main():
         driver.execute_cdp_cmd('Network.emulateNetworkConditions', LOCAL)
         driver.get(floor_url)
         browser.wait_for(tab, READY, 20)
-        calculation_us = driver.execute_script(CALCULATION)
+        calculation_us = driver.execute_script(CALCULATION, 'calculate')
+        distribution_us = driver.execute_script(CALCULATION, 'distribute')
+        limit_us = driver.execute_script(CALCULATION, 'chain')
         browser.open_page(tab, kvintra_url)
         click_us = driver.execute_script(CLICKS, COUPON)
     print(f'one click of "Beräkna" in the page (read 14 fields, calculate, show 17 texts, '
           f'announce): {click_us:.1f} us (median of 15 rounds of 200)')
     print(f'the calculation alone in Chromium: {calculation_us:.2f} us per call '
           f'(median of 15 rounds of 2,000)')
+    print(f'ComputeDistribution in Chromium: {distribution_us:.2f} us per call; the limit '
+          f'(3432 dependent additions): {limit_us:.2f} us; {distribution_us / limit_us:.2f}x '
+          f'the limit')
 
 
 if __name__ == '__main__':

@@ -2,8 +2,9 @@
 //
 // The input is one field text, and also, split at '|', up to fourteen field texts (missing
 // ones as the window starts). The reader is checked against a plain model of the accepted syntax
-// written here from its description, and every accepted calculation against the invariants
-// of its texts: fifteen percentages without sign or exponent, a sum of "100", a mean line.
+// written here from its description, and every accepted calculation against a plain
+// enumeration in the stated order (the same bits) and the invariants of its texts: fifteen
+// percentages without sign or exponent, a sum of "100", a mean line.
 
 #include <algorithm>
 #include <cstddef>
@@ -14,7 +15,10 @@
 #include <string_view>
 #include <variant>
 
+#include "BitsOf.h"
 #include "PinnedResults.h"
+#include "PlainEnumeration.h"
+#include "calc/ComputeDistribution.h"
 #include "calc/ParsePercentText.h"
 #include "calc/RunCalculation.h"
 
@@ -109,6 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(std::get<kvintra::Rejection>(outcome).message == "Felaktig inmatning");
         return 0;
     }
+    // The distribution has the bits of the stated order of operations, done plainly.
+    const auto percentages = kvintra::ReadPercentages(texts);
+    Check(percentages.has_value());
+    const kvintra::Distribution fast = kvintra::ComputeDistribution(*percentages);
+    const kvintra::Distribution plain = kvintra::test::PlainDistribution(*percentages);
+    for (std::size_t j = 0; j <= 14; ++j)
+        Check(kvintra::BitsOf(fast[j]) == kvintra::BitsOf(plain[j]));
+
     for (std::size_t j = 0; j <= 14; ++j) Check(IsShownPercentage((*shown)[kvintra::RowText(j)]));
     Check((*shown)[kvintra::kSumText] == "100");
     const std::string& mean = (*shown)[kvintra::kMeanText];

@@ -1,21 +1,128 @@
 #include "calc/ComputeDistribution.h"
 
+#include <array>
 #include <cstddef>
+
+// The order of operations, which every platform must keep to give the same bits:
+//   - each subset's product is its odds ratios multiplied left to right, in match order;
+//   - sums[k] adds the products of the k-element subsets one after another, in
+//     lexicographic order of the subsets, starting from 0.
+// Which is the order in which a depth-first walk of the subsets, from the first match on,
+// meets the subsets of each size. The walk below is that walk, written for speed:
+//   - the sums are kept apart, one accumulator each, so that the processor works on all of
+//     them at once; only the additions into one sum depend on each other, and their order
+//     is the walk's;
+//   - the last six matches' subsets (the walk's leaves, most of it) are one straight block
+//     of multiplications and additions, unrolled at compile time, under each subset of the
+//     matches before them; the walk over those few is a loop with a small stack.
+// Extending a subset's product by one ratio is a single multiplication with the same bits
+// as multiplying the whole subset afresh; and 1.0 times a ratio is that ratio, so the empty
+// subset's product may stand at the start of every chain.
 
 namespace kvintra {
 namespace {
 
-// Visits every non-empty subset of ratios[start … n-1] extending the current one in
-// depth-first order, which meets the subsets of each size in lexicographic order. `prefix`
-// is the product of the current subset's ratios multiplied left to right, so extending it
-// by one ratio is a single multiplication with the same bits as multiplying the whole
-// subset afresh. sums[k] collects the products of the k-element subsets.
-void SumSubsetProducts(const double* ratios, std::size_t n, std::size_t start, std::size_t size,
-                       double prefix, double* sums) {
-    for (std::size_t i = start; i < n; ++i) {
-        const double product = prefix * ratios[i];
-        sums[size] += product;
-        if (i + 1 < n) SumSubsetProducts(ratios, n, i + 1, size + 1, product, sums);
+constexpr std::size_t kBlockMatches = 6;  // the last matches, whose subsets are one block
+constexpr std::size_t kBlockSubsets = (std::size_t{1} << kBlockMatches) - 1;
+
+// The non-empty subsets of a block of `B` matches in the walk's order: each entry's parent
+// (0 for the block's head, entry e for e + 1), its last match and its size.
+template <std::size_t B>
+struct BlockWalk {
+    std::array<std::size_t, kBlockSubsets> parent{};
+    std::array<std::size_t, kBlockSubsets> match{};
+    std::array<std::size_t, kBlockSubsets> size{};
+    std::size_t count = 0;
+
+    constexpr BlockWalk() { Visit(0, 0, 0); }
+
+    constexpr void Visit(std::size_t node, std::size_t first, std::size_t depth) {
+        for (std::size_t m = first; m < B; ++m) {
+            parent[count] = node;
+            match[count] = m;
+            size[count] = depth + 1;
+            ++count;
+            Visit(count, m + 1, depth + 1);
+        }
+    }
+};
+
+using Sums = std::array<double, kMatchCount + 2>;
+
+// Under a subset of `H` matches before the block with product `head`: every subset of the
+// block's ratios, its product added to the sum of its whole size.
+template <std::size_t B, std::size_t H>
+[[gnu::always_inline]] inline void AddBlock(Sums& sums, double head, const double* ratios) {
+    static constexpr BlockWalk<B> kWalk;
+    std::array<double, (std::size_t{1} << B)> product;
+    product[0] = head;
+#pragma GCC unroll 64
+    for (std::size_t e = 0; e < kWalk.count; ++e) {
+        product[e + 1] = product[kWalk.parent[e]] * ratios[kWalk.match[e]];
+        sums[H + kWalk.size[e]] += product[e + 1];
+    }
+}
+
+// sums[k] for every k, over the first `n` ratios. (Sums and ratios are this function's
+// own, so that nothing it stores can change a ratio: the sums stay in registers.)
+template <std::size_t B>
+Sums SumSubsetProducts(const std::array<double, kMatchCount> ratios, std::size_t n) {
+    Sums sums{};
+    const std::size_t before = n - B;  // the matches before the block
+    const double* block = ratios.data() + before;
+    // The walk over the subsets of the matches before the block: at depth h, the subset's
+    // product and the next match that may extend it.
+    std::array<double, kMatchCount + 1> product{};
+    std::array<std::size_t, kMatchCount + 1> next{};
+    product[0] = 1.0;
+    std::size_t depth = 0;
+    for (;;) {
+        if (next[depth] < before) {
+            const std::size_t m = next[depth]++;
+            product[depth + 1] = product[depth] * ratios[m];
+            next[depth + 1] = m + 1;
+            ++depth;
+            // The subset itself, where the walk meets it; then, below, its extensions.
+            switch (depth) {
+#define KVINTRA_ADD_HEAD(h)    \
+    case h:                    \
+        sums[h] += product[h]; \
+        break;
+                KVINTRA_ADD_HEAD(1)
+                KVINTRA_ADD_HEAD(2)
+                KVINTRA_ADD_HEAD(3)
+                KVINTRA_ADD_HEAD(4)
+                KVINTRA_ADD_HEAD(5)
+                KVINTRA_ADD_HEAD(6)
+                KVINTRA_ADD_HEAD(7)
+                KVINTRA_ADD_HEAD(8)
+#undef KVINTRA_ADD_HEAD
+                default:
+                    break;
+            }
+            continue;
+        }
+        // Every extension by a match before the block is done: the block's come last.
+        switch (depth) {
+#define KVINTRA_ADD_BLOCK(h)                     \
+    case h:                                      \
+        AddBlock<B, h>(sums, product[h], block); \
+        break;
+            KVINTRA_ADD_BLOCK(0)
+            KVINTRA_ADD_BLOCK(1)
+            KVINTRA_ADD_BLOCK(2)
+            KVINTRA_ADD_BLOCK(3)
+            KVINTRA_ADD_BLOCK(4)
+            KVINTRA_ADD_BLOCK(5)
+            KVINTRA_ADD_BLOCK(6)
+            KVINTRA_ADD_BLOCK(7)
+            KVINTRA_ADD_BLOCK(8)
+#undef KVINTRA_ADD_BLOCK
+            default:
+                break;
+        }
+        if (depth == 0) return sums;
+        --depth;
     }
 }
 
@@ -52,8 +159,11 @@ Distribution ComputeDistribution(const MatchPercentages& percentages) {
     for (std::size_t i = 0; i < n; ++i) ratios[i] = (1.0 - hits[i]) / hits[i];
 
     // sums[k] is the k-th elementary symmetric sum of the ratios, k = 2 … n - 1.
-    std::array<double, kMatchCount + 1> sums{};
-    SumSubsetProducts(ratios.data(), n, 0, 1, 1.0, sums.data());
+    const Sums sums = n == 2   ? SumSubsetProducts<2>(ratios, n)
+                      : n == 3 ? SumSubsetProducts<3>(ratios, n)
+                      : n == 4 ? SumSubsetProducts<4>(ratios, n)
+                      : n == 5 ? SumSubsetProducts<5>(ratios, n)
+                               : SumSubsetProducts<kBlockMatches>(ratios, n);
 
     // Single misses are scaled one by one rather than summed first.
     double oneMiss = 0.0;

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "BitsOf.h"
 #include "ExactDistribution.h"
+#include "PlainEnumeration.h"
 
 namespace kvintra {
 namespace {
@@ -85,6 +88,28 @@ TEST(ComputeDistribution, AgreesWithExactReferenceOnRandomCoupons) {
                 x = static_cast<int>(random() % 101);
         }
         ExpectMatchesExact(v);
+    }
+}
+
+// The same bits as the stated order of operations, for coupons of every number of matches
+// that can come in, anywhere on the coupon.
+TEST(ComputeDistribution, BitForBitThePlainEnumeration) {
+    std::mt19937 random(20261218);
+    for (std::size_t n = 0; n <= kMatchCount; ++n) {
+        for (int round = 0; round < 300; ++round) {
+            Coupon v{};
+            for (std::size_t i = 0; i < n; ++i) {
+                const auto roll = random() % 20;
+                v[i] = roll == 0 ? 100 : roll == 1 ? 1 : static_cast<int>(1 + random() % 99);
+            }
+            std::shuffle(v.begin(), v.end(), random);
+            const Distribution fast = ComputeDistribution(test::AsPercentages(v));
+            const Distribution plain = test::PlainDistribution(test::AsPercentages(v));
+            for (std::size_t j = 0; j < kOutcomeCount; ++j) {
+                ASSERT_EQ(BitsOf(fast[j]), BitsOf(plain[j]))
+                    << "coupon " << Describe(v) << "j = " << j;
+            }
+        }
     }
 }
 
