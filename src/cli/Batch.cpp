@@ -10,12 +10,18 @@
 namespace kvintra::cli {
 namespace {
 
-// A block ends at this many rows or this many bytes of cells, whichever comes first.
-constexpr std::size_t kBlockRows = 512;
+// A block ends at this many rows for each thread (at least two: two blocks in memory then
+// hold what 1,000 coupons need) or at this many bytes of rows, whichever comes first.
+constexpr std::size_t kBlockRowsPerThread = 256;
 constexpr std::size_t kBlockBytes = std::size_t{8} << 20;
 // Fewer coupons than this in a block are calculated at once on the reading thread: they
 // take less time than handing them out.
 constexpr std::size_t kWorthThreads = 256;
+
+Answer SplitAndAnswer(Row& row, const AnswerFormat& format) {
+    SheetRecords::Split(row);
+    return AnswerRow(row, format);
+}
 
 struct Block {
     std::vector<Row> rows;
@@ -31,15 +37,16 @@ BatchOutcome AnswerBatch(SheetText& text, std::ostream& out, const AnswerFormat&
     SheetRecords records(text);
     BatchOutcome outcome;
 
-    const auto read = [&records](Block& block) {
+    const std::size_t blockRows = kBlockRowsPerThread * std::max(2u, jobs);
+    const auto read = [&records, blockRows](Block& block) {
         block.count = block.coupons = 0;
-        for (std::size_t bytes = 0; block.count < kBlockRows && bytes < kBlockBytes;) {
+        for (std::size_t bytes = 0; block.count < blockRows && bytes < kBlockBytes;) {
             if (block.rows.size() == block.count) block.rows.emplace_back();
             Row& row = block.rows[block.count];
             if (!records.Next(row)) break;
             ++block.count;
-            bytes += row.text.size();
-            if (!row.Blank()) ++block.coupons;
+            bytes += row.written.size();
+            if (!row.written.empty()) ++block.coupons;
         }
         block.answers.resize(block.count);
         return block.count > 0;
@@ -73,7 +80,8 @@ BatchOutcome AnswerBatch(SheetText& text, std::ostream& out, const AnswerFormat&
         std::size_t from = 0;  // the rows before it are answered
         if (first) {
             // The file's first row may name its columns.
-            const Row& row = block.rows[0];
+            Row& row = block.rows[0];
+            SheetRecords::Split(row);
             block.answers[0] =
                 IsHeader(row) ? Answer{HeaderLine(row, format), true} : AnswerRow(row, format);
             from = 1;
@@ -82,13 +90,13 @@ BatchOutcome AnswerBatch(SheetText& text, std::ostream& out, const AnswerFormat&
         if (jobs > 1 && block.coupons >= kWorthThreads) {
             if (!workers) workers.emplace(jobs - 1);  // and this thread
             workers->Start(block.count - from, [&block, &format, from](std::size_t i) {
-                block.answers[from + i] = AnswerRow(block.rows[from + i], format);
+                block.answers[from + i] = SplitAndAnswer(block.rows[from + i], format);
             });
             if (calculating) write(*calculating);
             calculating = &block;
         } else {
             for (std::size_t i = from; i < block.count; ++i)
-                block.answers[i] = AnswerRow(block.rows[i], format);
+                block.answers[i] = SplitAndAnswer(block.rows[i], format);
             if (calculating) write(*calculating);
             write(block);
             calculating = nullptr;

@@ -13,9 +13,9 @@ bool IsLineEnd(char c) {
 
 // Where the run of characters from `at` that a cell takes as they are ends: before the next
 // separator or line end outside quotes, before the next quote or line end within them.
-std::size_t RunEnd(std::string_view piece, std::size_t at, bool quoted) {
-    while (at < piece.size()) {
-        const char c = piece[at];
+std::size_t RunEnd(std::string_view text, std::size_t at, bool quoted) {
+    while (at < text.size()) {
+        const char c = text[at];
         if (IsLineEnd(c) || (quoted ? c == '"' : IsSeparator(c))) break;
         ++at;
     }
@@ -25,10 +25,72 @@ std::size_t RunEnd(std::string_view piece, std::size_t at, bool quoted) {
 }  // namespace
 
 bool SheetRecords::Next(Row& row) {
+    row.written.clear();
+    row.overlong = false;
+    const auto keep = [&row](std::string_view part) {
+        if (row.overlong) return;
+        if (row.written.size() + part.size() > kLongestWrittenRow) {
+            row.overlong = true;
+            row.written.clear();
+        } else {
+            row.written += part;
+        }
+    };
+
+    // Only enough of the cells' grammar to tell a line end within quotes from the row's.
+    State state = State::CellStart;
+    bool started = false;
+    std::size_t kept = at_;  // where the part of the piece not yet kept begins
+    for (;;) {
+        if (at_ == piece_.size()) {
+            keep(piece_.substr(kept));
+            piece_ = ended_ ? std::string_view() : text_.Next();
+            at_ = kept = 0;
+            if (piece_.empty()) {
+                ended_ = true;
+                return started;
+            }
+        }
+        if (started && state != State::CellStart && state != State::QuoteInQuoted) {
+            at_ = RunEnd(piece_, at_, state == State::Quoted);
+            if (at_ == piece_.size()) continue;
+        }
+        const char c = piece_[at_++];
+        const bool lfOfCrlf = afterCr_ && c == '\n';
+        afterCr_ = c == '\r';
+        if (!lfOfCrlf && IsLineEnd(c)) ++line_;
+        if (!started) {
+            if (lfOfCrlf) {  // the previous row's line end
+                kept = at_;
+                continue;
+            }
+            started = true;
+            row.line = line_ - (IsLineEnd(c) ? 1 : 0);
+        }
+        if (state == State::Quoted) {
+            if (c == '"') state = State::QuoteInQuoted;
+            continue;
+        }
+        if (c == '"') {
+            state = state == State::Plain ? State::Plain : State::Quoted;
+        } else if (IsSeparator(c)) {
+            state = State::CellStart;
+        } else if (IsLineEnd(c)) {
+            keep(piece_.substr(kept, at_ - 1 - kept));
+            kept = at_;
+            return true;
+        } else {
+            state = State::Plain;
+        }
+    }
+}
+
+void SheetRecords::Split(Row& row) {
     row.cellCount = 0;
-    row.filledBeyond = row.overlong = false;
+    row.filledBeyond = false;
     row.text.clear();
     row.ends.clear();
+    if (row.overlong) return;
 
     const auto add = [&row](std::string_view run) {
         if (row.cellCount >= kMatchCount) {
@@ -46,37 +108,19 @@ bool SheetRecords::Next(Row& row) {
         ++row.cellCount;
     };
 
+    const std::string_view written = row.written;
     State state = State::CellStart;
-    bool started = false;
-    for (;;) {
-        if (at_ == piece_.size()) {
-            piece_ = ended_ ? std::string_view() : text_.Next();
-            at_ = 0;
-            if (piece_.empty()) {
-                ended_ = true;
-                if (started) endCell();
-                return started;
-            }
-        }
-        if (started && (state == State::Plain || state == State::Quoted)) {
+    for (std::size_t at = 0; at < written.size();) {
+        if (state == State::Plain || state == State::Quoted) {
             // The cell's ordinary characters in one go.
-            const std::size_t end = RunEnd(piece_, at_, state == State::Quoted);
-            if (end > at_) {
-                add(piece_.substr(at_, end - at_));
-                at_ = end;
-                afterCr_ = false;
+            const std::size_t end = RunEnd(written, at, state == State::Quoted);
+            if (end > at) {
+                add(written.substr(at, end - at));
+                at = end;
                 continue;
             }
         }
-        const char c = piece_[at_++];
-        const bool lfOfCrlf = afterCr_ && c == '\n';
-        afterCr_ = c == '\r';
-        if (!lfOfCrlf && IsLineEnd(c)) ++line_;
-        if (!started) {
-            if (lfOfCrlf) continue;  // the previous row's line end
-            started = true;
-            row.line = line_ - (IsLineEnd(c) ? 1 : 0);
-        }
+        const char c = written[at++];
         switch (state) {
             case State::CellStart:
                 if (c == '"') {
@@ -92,9 +136,6 @@ bool SheetRecords::Next(Row& row) {
                 } else if (IsSeparator(c)) {
                     endCell();
                     state = State::CellStart;
-                } else if (IsLineEnd(c)) {
-                    endCell();
-                    return true;
                 } else {
                     add({&c, 1});
                     state = State::Plain;
@@ -109,6 +150,7 @@ bool SheetRecords::Next(Row& row) {
                 break;
         }
     }
+    endCell();
 }
 
 }  // namespace kvintra::cli

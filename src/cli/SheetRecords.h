@@ -4,6 +4,9 @@
 // quoted as CSV quotes them (RFC 4180: a quoted cell holds separators and line ends, "" is
 // one quote), rows ended by LF, CRLF or CR. Memory stays bounded whatever the input: a row
 // longer than any coupon can be is marked overlong and its cells are not kept.
+//
+// Reading is in two steps, so that the second can run on any thread: SheetRecords finds
+// where each row ends and keeps it as read; Split then takes its cells apart.
 
 #include <cstddef>
 #include <string>
@@ -15,11 +18,16 @@
 
 namespace kvintra::cli {
 
-// The most a coupon's fourteen cells can hold: fourteen texts of the field limit, in UTF-8.
+// The most a coupon's fourteen cells can hold: fourteen texts of the field limit, in UTF-8;
+// and as a row is written, each in quotes (a text that calculates holds none), with room for
+// a wide sheet's empty cells after them.
 inline constexpr std::size_t kLongestRow = kMatchCount * 3 * kFieldLengthLimit;
+inline constexpr std::size_t kLongestWrittenRow = kLongestRow + 3 * kMatchCount + (1 << 16);
 
 struct Row {
-    std::size_t line = 0;           // the line of the file it starts on, from 1
+    std::size_t line = 0;  // the line of the file it starts on, from 1
+    std::string written;   // the row as read, without its line end
+    // Its cells, once split:
     std::size_t cellCount = 0;      // every cell, the empty ones too
     bool filledBeyond = false;      // a cell after the fourteenth holds something
     bool overlong = false;          // longer than kLongestRow: its cells are not kept
@@ -39,8 +47,12 @@ class SheetRecords {
 public:
     explicit SheetRecords(SheetText& text) : text_(text) {}
 
-    // The next row into `row` (its storage reused); false at the end of the file.
+    // The next row into `row` as it is written (its storage reused); false at the end of
+    // the file.
     bool Next(Row& row);
+
+    // Takes the row's cells apart.
+    static void Split(Row& row);
 
 private:
     enum class State { CellStart, Plain, Quoted, QuoteInQuoted };
