@@ -18,16 +18,8 @@
 namespace kvintra {
 namespace {
 
-// The built program; under Wine, by its Windows name.
 std::string Program() {
-    std::string path = KVINTRA_CALC_PROGRAM;
-#ifdef _WIN32
-    if (path.starts_with('/')) path = "Z:" + path;
-    for (char& c : path) {
-        if (c == '/') c = '\\';
-    }
-#endif
-    return path;
+    return test::ProgramPath(KVINTRA_CALC_PROGRAM);
 }
 
 test::Run Calc(const std::vector<std::string>& args, const std::string& input = {}) {

@@ -45,6 +45,17 @@ inline std::string ReadAll(const std::filesystem::path& file) {
     return plain;
 }
 
+// A program built here by its path; under Wine, by its Windows name.
+inline std::string ProgramPath(std::string path) {
+#ifdef _WIN32
+    if (path.starts_with('/')) path = "Z:" + path;
+    for (char& c : path) {
+        if (c == '/') c = '\\';
+    }
+#endif
+    return path;
+}
+
 // A folder of the test's own, for files.
 inline std::filesystem::path Scratch() {
     static int made = 0;

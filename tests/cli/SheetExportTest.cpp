@@ -19,14 +19,7 @@ namespace {
 using Cells = std::vector<std::string>;
 
 std::string Program() {
-    std::string path = KVINTRA_CALC_PROGRAM;
-#ifdef _WIN32
-    if (path.starts_with('/')) path = "Z:" + path;
-    for (char& c : path) {
-        if (c == '/') c = '\\';
-    }
-#endif
-    return path;
+    return test::ProgramPath(KVINTRA_CALC_PROGRAM);
 }
 
 Cells CellsOf(const test::PinnedCoupon& coupon) {
