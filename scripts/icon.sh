@@ -17,7 +17,7 @@ convert "$png" -define icon:auto-resize=32 resources/kvintra.ico
     echo
     echo '#include <array>'
     echo
-    echo 'namespace kvintra {'
+    echo 'namespace kvintra::qt {'
     echo
     echo 'inline constexpr int kAppIconSize = 32;'
     echo '// clang-format off'
@@ -27,6 +27,6 @@ convert "$png" -define icon:auto-resize=32 resources/kvintra.ico
     echo '};'
     echo '// clang-format on'
     echo
-    echo '}  // namespace kvintra'
+    echo '}  // namespace kvintra::qt'
 } >src/ui/AppIconPixels.h
 echo "icon: resources/kvintra.ico and src/ui/AppIconPixels.h made from $png"

@@ -1,8 +1,8 @@
 #pragma once
 // Kvintra's window as data, for every front end: each control's designer name, kind, place in
 // client pixels at 96 dpi, text, alignment and font; the colours, the grid lines, the tab
-// order and the accessible names. The Qt and the Win32 windows build their controls from
-// these tables, and the tests of both read them. Plain C++: no toolkit.
+// order and the accessible names. The Qt and the Win32 windows and the page build their
+// controls from these tables, and the tests of all three read them. Plain C++: no toolkit.
 
 #include <array>
 #include <cstddef>
