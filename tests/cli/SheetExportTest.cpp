@@ -103,9 +103,9 @@ std::string Utf16(const std::string& utf8, bool little) {
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        char32_t c = length == 1 ? lead : lead & (0x3Fu >> (length - 1));
         for (std::size_t k = 1; k < length; ++k)
-            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
         i += length;
         if (c >= 0x10000) {
             unit(0xD800 + ((c - 0x10000) >> 10));
