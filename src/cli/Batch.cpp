@@ -1,5 +1,6 @@
 #include "cli/Batch.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <ostream>
@@ -18,9 +19,9 @@ constexpr std::size_t kBlockBytes = std::size_t{8} << 20;
 // take less time than handing them out.
 constexpr std::size_t kWorthThreads = 256;
 
-Answer SplitAndAnswer(Row& row, const AnswerFormat& format) {
+void SplitAndAnswer(Row& row, const AnswerFormat& format, Answer& answer) {
     SheetRecords::Split(row);
-    return AnswerRow(row, format);
+    AnswerRow(row, format, answer);
 }
 
 struct Block {
@@ -82,21 +83,24 @@ BatchOutcome AnswerBatch(SheetText& text, std::ostream& out, const AnswerFormat&
             // The file's first row may name its columns.
             Row& row = block.rows[0];
             SheetRecords::Split(row);
-            block.answers[0] =
-                IsHeader(row) ? Answer{HeaderLine(row, format), true} : AnswerRow(row, format);
+            if (IsHeader(row)) {
+                AnswerHeader(row, format, block.answers[0]);
+            } else {
+                AnswerRow(row, format, block.answers[0]);
+            }
             from = 1;
             first = false;
         }
         if (jobs > 1 && block.coupons >= kWorthThreads) {
             if (!workers) workers.emplace(jobs - 1);  // and this thread
             workers->Start(block.count - from, [&block, &format, from](std::size_t i) {
-                block.answers[from + i] = SplitAndAnswer(block.rows[from + i], format);
+                SplitAndAnswer(block.rows[from + i], format, block.answers[from + i]);
             });
             if (calculating) write(*calculating);
             calculating = &block;
         } else {
             for (std::size_t i = from; i < block.count; ++i)
-                block.answers[i] = SplitAndAnswer(block.rows[i], format);
+                SplitAndAnswer(block.rows[i], format, block.answers[i]);
             if (calculating) write(*calculating);
             write(block);
             calculating = nullptr;

@@ -46,13 +46,11 @@ void AppendQuoted(std::string& line, std::string_view cell) {
 }
 
 // The row's fourteen cells as read, each a cell again, and the tab before the answer.
-std::string Echo(const Row& row) {
-    std::string line;
+void AppendEcho(std::string& line, const Row& row) {
     for (std::size_t i = 0; i < kMatchCount; ++i) {
         AppendQuoted(line, row.Cell(i));
         line += '\t';
     }
-    return line;
 }
 
 // The answer's texts, which need no quotes, behind what `line` holds.
@@ -68,9 +66,11 @@ void AppendTexts(std::string& line, const Texts& texts) {
 
 }  // namespace
 
-Answer AnswerRow(const Row& row, const AnswerFormat& format) {
-    if (row.Blank()) return {"", true};
-    Answer answer{format.echo ? Echo(row) : std::string(), false};
+void AnswerRow(const Row& row, const AnswerFormat& format, Answer& answer) {
+    answer.line.clear();
+    answer.calculated = row.Blank();
+    if (answer.calculated) return;
+    if (format.echo) AppendEcho(answer.line, row);
 
     const bool fits = !row.overlong && !row.filledBeyond && row.cellCount + 1 >= kMatchCount;
     CalculationOutcome outcome = Rejection{std::string(kRejectionMessage)};
@@ -82,13 +82,12 @@ Answer AnswerRow(const Row& row, const AnswerFormat& format) {
     }
     if (const auto* rejection = std::get_if<Rejection>(&outcome)) {
         answer.line += rejection->message;
-        return answer;
+        return;
     }
     ResultTexts& texts = std::get<ResultTexts>(outcome);
     texts[kMeanText].erase(0, kMeanPrefix.size());
     AppendTexts(answer.line, texts);
     answer.calculated = true;
-    return answer;
 }
 
 bool IsHeader(const Row& row) {
@@ -99,15 +98,16 @@ bool IsHeader(const Row& row) {
     return true;
 }
 
-std::string HeaderLine(const Row& row, const AnswerFormat& format) {
+void AnswerHeader(const Row& row, const AnswerFormat& format, Answer& answer) {
     std::vector<std::string> names;
     for (std::size_t correct = kMatchCount + 1; correct-- > 0;)
         names.push_back(std::to_string(correct) + " rätt [%]");
     names.emplace_back("Summa [%]");
     names.emplace_back("Medelvärde");
-    std::string line = format.echo ? Echo(row) : std::string();
-    AppendTexts(line, names);
-    return line;
+    answer.line.clear();
+    if (format.echo) AppendEcho(answer.line, row);
+    AppendTexts(answer.line, names);
+    answer.calculated = true;
 }
 
 }  // namespace kvintra::cli

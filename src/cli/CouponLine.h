@@ -25,7 +25,8 @@ struct Answer {
     bool calculated = false;  // false for a coupon that does not calculate; true for a blank line
 };
 
-Answer AnswerRow(const Row& row, const AnswerFormat& format);
+// Into `answer`, whose storage is reused (so that a batch, once running, allocates nothing).
+void AnswerRow(const Row& row, const AnswerFormat& format, Answer& answer);
 
 // Whether `row`, the first of a file, names its columns: something is in it, and no cell
 // reads as a percentage.
@@ -33,6 +34,6 @@ bool IsHeader(const Row& row);
 
 // The line that answers a header: the seventeen columns' names (behind the row's own
 // fourteen cells, with `echo`).
-std::string HeaderLine(const Row& row, const AnswerFormat& format);
+void AnswerHeader(const Row& row, const AnswerFormat& format, Answer& answer);
 
 }  // namespace kvintra::cli
