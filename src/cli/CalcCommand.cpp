@@ -1,5 +1,6 @@
 #include "cli/CalcCommand.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,7 @@ constexpr std::string_view kHelp =
     "                     ger \"Felaktig inmatning\"\n"
     "  --echo             varje svarsrad börjar med kupongens fjorton celler\n"
     "  --decimal TECKEN   decimaltecknet i svaren (annars ditt regionala)\n"
-    "  --jobs N           räkna på N trådar, högst datorns kärnor (förval: alla)\n"
+    "  --jobs N           räkna på N trådar, högst en per kärna (förval: alla kärnor)\n"
     "  -h, --help         visa den här hjälpen\n"
     "  --version          visa versionen\n"
     "  --                 resten är procenttal eller en fil, inte flaggor\n"
@@ -106,12 +107,12 @@ std::variant<Options, UsageError> Parse(const std::vector<std::string>& args, un
             const std::string_view n = last ? "" : std::string_view(args[i + 1]);
             unsigned jobs = 0;
             const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), jobs);
-            if (n.empty() || error != std::errc() || end != n.data() + n.size() || jobs == 0 ||
-                jobs > cores) {
-                return UsageError{"--jobs behöver ett heltal från 1 till " + std::to_string(cores) +
-                                  " (datorns kärnor)"};
+            if (n.empty() || error != std::errc() || end != n.data() + n.size() || jobs == 0) {
+                return UsageError{"--jobs behöver ett heltal från 1"};
             }
-            options.jobs = jobs;
+            // More threads than cores only wait for each other: a script that asks for
+            // more, written on a bigger machine, gets the cores there are.
+            options.jobs = std::min(jobs, cores);
             ++i;
         } else {
             return UsageError{"okänd flagga: " + arg};

@@ -152,7 +152,7 @@ TEST(KvintraCalc, ExitStatusesAndMessages) {
     const Case cases[] = {
         {{"--batch", missing}, 2, "kvintra-calc: kan inte läsa "},
         {{"--batch", folder}, 2, "kvintra-calc: kan inte läsa " + folder},
-        {{"--batch", "--jobs", "100000"}, 2, "kvintra-calc: --jobs behöver ett heltal från 1 till"},
+        {{"--batch", "--jobs", "100000"}, 0, ""},  // as many threads as cores
         {{"--decimal", "abc", "--batch"}, 2, "kvintra-calc: --decimal behöver ett tecken"},
         {{"--decimal", "\t", "--batch"}, 2, "kvintra-calc: --decimal behöver ett tecken"},
         {{"--decimal", "7", "--batch"}, 2, "kvintra-calc: --decimal behöver ett tecken"},
