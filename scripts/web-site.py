@@ -26,7 +26,6 @@ def screenshots(site, desktop, phone):
         with browser.open_tab('chromium', 'sv-SE', 390, 844, mobile=True) as tab:
             browser.open_page(tab, url)
             calculated(tab)
-            tab.js("scrollTo(0, document.getElementById('Button1').offsetTop - 300)")
             tab.screenshot(phone)
 
 

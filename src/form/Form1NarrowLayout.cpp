@@ -1,45 +1,111 @@
 #include "form/Form1NarrowLayout.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace kvintra::form {
 namespace {
 
-// The narrow rows: the input headers, the fourteen matches, the button, the result headers,
-// the fifteen results, the sum, the mean, the help panel and the credits.
-constexpr int kInputHeaderRow = 1;
-constexpr int kFirstMatchRow = kInputHeaderRow + 2;
-constexpr int kButtonRow = kFirstMatchRow + static_cast<int>(kMatches);
-constexpr int kResultHeaderRow = kButtonRow + 1;
-constexpr int kFirstResultRow = kResultHeaderRow + 2;
-constexpr int kSumRow = kFirstResultRow + static_cast<int>(kResultRows);
-constexpr int kHelpRow = kSumRow + 2;
+constexpr int kFirstTableRow = kNarrowHeaderRows + 1;
+constexpr int kSumRow = kFirstTableRow + static_cast<int>(kResultRows);
 
-}  // namespace
-
-// A row of two cells, a name and a value; the help, the credits, the sum and the mean (whose
-// names are not labels: they show their own) take the whole row.
-std::optional<NarrowCell> NarrowCellOf(const Control& control) {
-    const Role& role = control.role;
+// A control's place in its part (a grid line has none: its place is found from those).
+std::optional<NarrowCell> PlaceOf(const Role& role) {
+    const auto at = [](NarrowPart part, int row, int column, int columns = 1) {
+        return NarrowCell{part, row, row + 1, column, column + columns};
+    };
     switch (role.region) {
         case Region::None:
             return std::nullopt;
         case Region::InputHeaders:
-            return NarrowCell{kInputHeaderRow + role.line, role.column, 1};
+            return at(NarrowPart::Inputs, 1 + role.line, role.column);
         case Region::Inputs:
-            return NarrowCell{kFirstMatchRow + role.line, role.column, 1};
+            return at(NarrowPart::Inputs, kFirstTableRow + role.line, role.column);
         case Region::Button:
-            return NarrowCell{kButtonRow, role.column, 1};
+            // Level with the last result row, as the designed button closes the input table.
+            return at(NarrowPart::Inputs, kFirstTableRow + static_cast<int>(kResultRows) - 1,
+                      role.column);
         case Region::ResultHeaders:
-            return NarrowCell{kResultHeaderRow + role.line, role.column, 1};
+            return at(NarrowPart::Results, 1 + role.line, role.column);
         case Region::Results:
-            return NarrowCell{kFirstResultRow + role.line, role.column, 1};
+            return at(NarrowPart::Results, kFirstTableRow + role.line, role.column);
         case Region::Totals:
-            return NarrowCell{kSumRow + role.line, 1, 2};
+            // The sum under the figures; the mean, wider, from under the counts.
+            return role.line == 0 ? at(NarrowPart::Results, kSumRow, 2)
+                                  : at(NarrowPart::Results, kSumRow + 1, 1, 2);
         case Region::Help:
-            return NarrowCell{kHelpRow, 1, 2};
+            return at(NarrowPart::Below, 1, 1);
         case Region::Credits:
-            return NarrowCell{kHelpRow + 1 + role.line, 1, 2};
+            return at(NarrowPart::Below, 2 + role.line, 1);
     }
     return std::nullopt;
+}
+
+// A table's rows and columns as the designed window places them: each one's middle, in
+// half pixels (a row's by its controls' heights, a column's by their widths).
+struct Table {
+    NarrowPart part;
+    Rect extent;                 // the controls' whole area
+    std::map<int, int> rows;     // row → its middle
+    std::map<int, int> columns;  // column → its middle
+};
+
+std::vector<Table> Tables() {
+    std::vector<Table> tables;
+    for (const NarrowPart part : {NarrowPart::Inputs, NarrowPart::Results}) {
+        Table table{part, {}, {}, {}};
+        int right = 0;
+        int bottom = 0;
+        bool first = true;
+        for (const Control& control : Controls()) {
+            const auto place = PlaceOf(control.role);
+            if (!place || place->part != part) continue;
+            const Rect& r = control.rect;
+            table.rows.emplace(place->row, 2 * r.top + r.height);
+            if (place->columnEnd - place->column == 1) {
+                table.columns.emplace(place->column, 2 * r.left + r.width);
+            }
+            table.extent.left = first ? r.left : std::min(table.extent.left, r.left);
+            table.extent.top = first ? r.top : std::min(table.extent.top, r.top);
+            right = std::max(right, r.left + r.width);
+            bottom = std::max(bottom, r.top + r.height);
+            first = false;
+        }
+        table.extent.width = right - table.extent.left;
+        table.extent.height = bottom - table.extent.top;
+        tables.push_back(std::move(table));
+    }
+    return tables;
+}
+
+// The grid line at a designed coordinate: the one after every row (or column) whose middle
+// lies before it.
+int LineAt(const std::map<int, int>& middles, int at) {
+    return 1 + static_cast<int>(std::count_if(middles.begin(), middles.end(),
+                                              [at](const auto& m) { return m.second < 2 * at; }));
+}
+
+// A grid line's place: in the table it is nearest, on the lines its ends reach.
+NarrowCell LineCell(const Rect& line) {
+    static const std::vector<Table> tables = Tables();
+    const auto apart = [&line](const Table& t) {
+        const Rect& e = t.extent;
+        return std::max(
+            0, std::max(e.left - (line.left + line.width), line.left - (e.left + e.width)));
+    };
+    const Table& table =
+        *std::min_element(tables.begin(), tables.end(),
+                          [&](const Table& a, const Table& b) { return apart(a) < apart(b); });
+    return {table.part, LineAt(table.rows, line.top), LineAt(table.rows, line.top + line.height),
+            LineAt(table.columns, line.left), LineAt(table.columns, line.left + line.width)};
+}
+
+}  // namespace
+
+std::optional<NarrowCell> NarrowCellOf(const Control& control) {
+    if (control.kind == Kind::Shape) return LineCell(control.rect);
+    return PlaceOf(control.role);
 }
 
 }  // namespace kvintra::form

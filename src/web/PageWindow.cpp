@@ -7,10 +7,13 @@
 // whole); with --cream, the window's colour for the other files. The page then shows the
 // window at its first paint, and the module only attaches to it.
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "form/FieldPaste.h"
 #include "form/Form1Layout.h"
@@ -54,8 +57,10 @@ std::string Colour(kvintra::form::Rgb rgb) {
            std::to_string(rgb.blue) + ")";
 }
 
+// The face, then its stand-in until it has come (style.css), then any.
 std::string Face(kvintra::form::Font font) {
-    return "'" + std::string(font.face) + "', sans-serif";
+    const std::string face(font.face);
+    return "'" + face + "', '" + face + " fallback', sans-serif";
 }
 
 const char* TagOf(Kind kind) {
@@ -94,10 +99,24 @@ std::string Rule(const Control& design) {
     }
     if (const auto cell = kvintra::form::NarrowCellOf(design)) {
         rule += "  --row: " + std::to_string(cell->row) +
+                ";\n  --row-end: " + std::to_string(cell->rowEnd) +
                 ";\n  --column: " + std::to_string(cell->column) +
-                ";\n  --span: " + std::to_string(cell->span) + ";\n";
+                ";\n  --column-end: " + std::to_string(cell->columnEnd) + ";\n";
     }
     return rule + "}\n";
+}
+
+// The field a match's name names: the one beside it in its row.
+const Control* FieldNamedBy(const Control& label) {
+    using kvintra::form::Region;
+    if (label.kind != Kind::Label || label.role.region != Region::Inputs) return nullptr;
+    for (const Control& field : kvintra::form::Controls()) {
+        if (field.kind == Kind::Edit && field.role.region == Region::Inputs &&
+            field.role.line == label.role.line) {
+            return &field;
+        }
+    }
+    return nullptr;
 }
 
 std::string Element(const Control& design) {
@@ -133,20 +152,21 @@ std::string Element(const Control& design) {
             break;
         }
         case Kind::Shape:
+            // Across or down: the narrow arrangement sets it on a grid line either way.
+            className += cell && cell->row == cell->rowEnd ? " across" : " down";
             attributes = " aria-hidden=\"true\"";
             break;
         case Kind::Label:
             content = Escaped(design.text);
-            if (named) {
-                // A figure with its name (the flowing layout shows the name beside it).
-                attributes = " role=\"status\" aria-live=\"off\" data-name=\"" +
-                             Escaped(design.accessibleName) + "\"";
-                if (cell && cell->span == 2) className += " with-name";  // a row of its own
+            if (named) attributes = " role=\"status\" aria-live=\"off\"";
+            // A match's name is its field's label: a tap on it goes to the field.
+            if (const Control* field = FieldNamedBy(design)) {
+                attributes = " for=\"" + field->name + "\"";
             }
             break;
     }
     if (named) attributes += " aria-label=\"" + Escaped(design.accessibleName) + "\"";
-    const std::string tag = TagOf(design.kind);
+    const std::string tag = FieldNamedBy(design) ? "label" : TagOf(design.kind);
     std::string html =
         "<" + tag + " id=\"" + design.name + "\" class=\"" + className + "\"" + attributes + ">";
     if (design.kind != Kind::Edit) html += content + "</" + tag + ">";
@@ -193,7 +213,27 @@ int main(int argc, char** argv) {
     }
     using kvintra::web::PageId;
     std::cout << "<div id=\"" << PageId("window") << "\">\n";
-    for (const Control& design : form::Controls()) std::cout << Element(design) << "\n";
+    // Each part of the narrow arrangement in an element of its own (the designed window
+    // places the controls as if it were not there), its controls row by row: the headers
+    // before the rows they head. The tab order is the same. The two tables share an element
+    // too: the result table stays in view beside the input table, and only there.
+    for (const auto& [part, name] : {std::pair{form::NarrowPart::Inputs, "inputs"},
+                                     std::pair{form::NarrowPart::Results, "results"},
+                                     std::pair{form::NarrowPart::Below, "below"}}) {
+        if (part == form::NarrowPart::Inputs) std::cout << "<div class=\"tables\">\n";
+        if (part == form::NarrowPart::Below) std::cout << "</div>\n";
+        std::vector<const Control*> members;
+        for (const Control& design : form::Controls()) {
+            const auto cell = form::NarrowCellOf(design);
+            if (cell && cell->part == part) members.push_back(&design);
+        }
+        std::stable_sort(members.begin(), members.end(), [](const Control* a, const Control* b) {
+            return form::NarrowCellOf(*a)->row < form::NarrowCellOf(*b)->row;
+        });
+        std::cout << "<div class=\"part " << name << "\">\n";
+        for (const Control* design : members) std::cout << Element(*design) << "\n";
+        std::cout << "</div>\n";
+    }
     // Tells a screen reader, once per calculation, that the results changed.
     std::cout << "<div id=\"" << PageId("announcement")
               << "\" class=\"announcement\" aria-live=\"polite\"></div>\n";

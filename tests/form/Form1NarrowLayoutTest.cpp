@@ -1,12 +1,12 @@
-// The narrow arrangement read from the designed layout: one row per match and per result,
-// in their order, the button between them, every shown control in a cell of its own.
+// The narrow arrangement read from the designed layout: the two tables side by side, each
+// match's row level with a result row, the button level with the row for 0 correct, every
+// grid line on the lines between the rows and columns it stands between in the design.
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
-#include <utility>
+#include <tuple>
 
 #include "form/Form1Layout.h"
 #include "form/Form1NarrowLayout.h"
@@ -20,62 +20,102 @@ NarrowCell CellOf(std::string_view name) {
     return cell.value_or(NarrowCell{});
 }
 
-// The control in each narrow cell, for a look by row and column.
-std::map<std::pair<int, int>, std::string> Grid() {
-    std::map<std::pair<int, int>, std::string> grid;
+NarrowCell At(NarrowPart part, int row, int column, int columns = 1) {
+    return {part, row, row + 1, column, column + columns};
+}
+
+// The control in each cell of each part, for a look by row and column; no two share one.
+std::map<std::tuple<NarrowPart, int, int>, std::string> Grid() {
+    std::map<std::tuple<NarrowPart, int, int>, std::string> grid;
     for (const Control& control : Controls()) {
-        const auto cell = NarrowCellOf(control);
-        if (!cell) continue;
-        for (int column = cell->column; column < cell->column + cell->span; ++column) {
-            const auto [at, added] = grid.emplace(std::pair{cell->row, column}, control.name);
-            EXPECT_TRUE(added) << control.name << " shares a cell with " << at->second;
+        if (control.kind == Kind::Shape) continue;
+        const NarrowCell cell = CellOf(control.name);
+        for (int row = cell.row; row < cell.rowEnd; ++row) {
+            for (int column = cell.column; column < cell.columnEnd; ++column) {
+                const auto [at, added] =
+                    grid.emplace(std::tuple{cell.part, row, column}, control.name);
+                EXPECT_TRUE(added) << control.name << " shares a cell with " << at->second;
+            }
         }
     }
     return grid;
 }
 
-TEST(NarrowLayout, EachMatchIsARowOfItsLabelAndItsField) {
+TEST(NarrowLayout, EachMatchIsARowOfItsLabelAndItsFieldLevelWithAResult) {
     const auto grid = Grid();
-    const int first = CellOf("Edit1").row;
     for (std::size_t row = 0; row < kMatches; ++row) {
         const NarrowCell field = CellOf(EditName(row));
-        EXPECT_EQ(field, (NarrowCell{first + static_cast<int>(row), 2, 1})) << EditName(row);
-        const std::string& label = grid.at({field.row, 1});
+        const int line = kNarrowHeaderRows + 1 + static_cast<int>(row);
+        EXPECT_EQ(field, At(NarrowPart::Inputs, line, 2)) << EditName(row);
+        const std::string& label = grid.at({NarrowPart::Inputs, line, 1});
         EXPECT_EQ(ControlNamed(label).text, "Match " + std::to_string(row + 1));
+        EXPECT_EQ(CellOf(ResultLabelName(kResultRows - 1 - row)).row, line);
     }
 }
 
-TEST(NarrowLayout, TheButtonComesBetweenTheMatchesAndTheResults) {
-    const int button = CellOf(kButtonName).row;
-    EXPECT_EQ(button, CellOf(EditName(kMatches - 1)).row + 1);
-    EXPECT_LT(button, CellOf("Label8").row);  // the result headers
-    EXPECT_LT(CellOf("Label8").row, CellOf(ResultLabelName(kResultRows - 1)).row);
+TEST(NarrowLayout, TheButtonIsLevelWithTheRowForNoneCorrect) {
+    EXPECT_EQ(CellOf(kButtonName), At(NarrowPart::Inputs, CellOf(ResultLabelName(0)).row, 2));
 }
 
-TEST(NarrowLayout, EachResultIsARowOfItsCountAndItsFigure) {
+TEST(NarrowLayout, EachResultIsARowOfItsCountAndItsFigureUnderTheHeaders) {
     const auto grid = Grid();
-    const int first = CellOf(ResultLabelName(kResultRows - 1)).row;
     for (std::size_t row = 0; row < kResultRows; ++row) {
         const std::size_t correct = kResultRows - 1 - row;
         const NarrowCell figure = CellOf(ResultLabelName(correct));
-        EXPECT_EQ(figure, (NarrowCell{first + static_cast<int>(row), 2, 1}));
-        EXPECT_EQ(ControlNamed(grid.at({figure.row, 1})).text, std::to_string(correct));
+        const int line = kNarrowHeaderRows + 1 + static_cast<int>(row);
+        EXPECT_EQ(figure, At(NarrowPart::Results, line, 2));
+        EXPECT_EQ(ControlNamed(grid.at({NarrowPart::Results, line, 1})).text,
+                  std::to_string(correct));
     }
+    // The headers stacked as designed: "Antal" over "rätt", "Sannolikhet" over "[%]".
+    EXPECT_EQ(CellOf("Label8"), At(NarrowPart::Results, 1, 1));
+    EXPECT_EQ(CellOf("Label18"), At(NarrowPart::Results, 2, 1));
+    EXPECT_EQ(CellOf("Label17"), At(NarrowPart::Results, 1, 2));
+    EXPECT_EQ(CellOf("Label19"), At(NarrowPart::Results, 2, 2));
+    EXPECT_EQ(CellOf("Label22"), At(NarrowPart::Inputs, 1, 2));
+    EXPECT_EQ(CellOf("Label23"), At(NarrowPart::Inputs, 2, 2));
 }
 
-TEST(NarrowLayout, SumMeanHelpAndCreditsFollowEachAWholeRow) {
+TEST(NarrowLayout, TheSumAndTheMeanCloseTheResultTableAndTheRestFollowsBelow) {
     const int last = CellOf(ResultLabelName(0)).row;
-    int row = last;
-    for (const std::string_view name : {kSumLabelName, kMeanLabelName, kMemoName,
-                                        std::string_view("Label39"), std::string_view("Label40")}) {
-        EXPECT_EQ(CellOf(name), (NarrowCell{++row, 1, 2})) << name;
-    }
+    EXPECT_EQ(CellOf(kSumLabelName), At(NarrowPart::Results, last + 1, 2));
+    EXPECT_EQ(CellOf(kMeanLabelName), At(NarrowPart::Results, last + 2, 1, 2));
+    EXPECT_EQ(last + 2, kNarrowRows);
+    EXPECT_EQ(CellOf(kMemoName), At(NarrowPart::Below, 1, 1));
+    EXPECT_EQ(CellOf("Label39"), At(NarrowPart::Below, 2, 1));
+    EXPECT_EQ(CellOf("Label40"), At(NarrowPart::Below, 3, 1));
 }
 
-TEST(NarrowLayout, GridLinesAreNotShownAndEverythingElseIs) {
-    for (const Control& control : Controls()) {
-        EXPECT_EQ(NarrowCellOf(control).has_value(), control.kind != Kind::Shape) << control.name;
-    }
+// Each grid line as the design draws it, in the lines of its table: rows from 1 (the top)
+// to 20 (under the mean), columns 1 (before the names) to 3 (after the values).
+TEST(NarrowLayout, EachGridLineStandsBetweenTheRowsAndColumnsItDividesInTheDesign) {
+    constexpr int kUnderHeaders = kNarrowHeaderRows + 1;
+    constexpr int kUnderMatches = kUnderHeaders + static_cast<int>(kMatches);
+    constexpr int kUnderResults = kUnderHeaders + static_cast<int>(kResultRows);
+    constexpr int kUnderSum = kUnderResults + 1;
+    using P = NarrowPart;
+    const struct {
+        std::string_view name;
+        NarrowCell cell;
+    } lines[] = {
+        {"Shape1", {P::Results, 1, 1, 1, 3}},  // top of the result table
+        {"Shape2", {P::Results, kUnderHeaders, kUnderHeaders, 1, 3}},
+        {"Shape3", {P::Results, kUnderResults, kUnderResults, 1, 3}},
+        {"Shape4", {P::Results, 1, kUnderResults, 1, 1}},      // its left edge
+        {"Shape5", {P::Results, 1, kUnderSum, 2, 2}},          // counts | figures, past the sum
+        {"Shape6", {P::Results, 1, kUnderSum, 3, 3}},          // its right edge, past the sum
+        {"Shape7", {P::Results, kUnderSum, kUnderSum, 2, 3}},  // under the sum
+        {"Shape8", {P::Inputs, kUnderHeaders, kUnderMatches, 1, 1}},
+        {"Shape9", {P::Inputs, 1, kUnderMatches, 3, 3}},
+        {"Shape10", {P::Inputs, 1, 1, 2, 3}},  // over the fields' header only
+        {"Shape11", {P::Inputs, kUnderMatches, kUnderMatches, 1, 3}},
+        {"Shape12", {P::Inputs, 1, kUnderMatches, 2, 2}},  // names | fields
+        {"Shape13", {P::Inputs, kUnderHeaders, kUnderHeaders, 1, 3}},
+    };
+    int shapes = 0;
+    for (const Control& control : Controls()) shapes += control.kind == Kind::Shape;
+    EXPECT_EQ(shapes, static_cast<int>(std::size(lines)));
+    for (const auto& line : lines) EXPECT_EQ(CellOf(line.name), line.cell) << line.name;
 }
 
 }  // namespace

@@ -49,9 +49,12 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extra_headers = {}
     compress = False  # text and the module sent gzip-compressed to a browser that takes it
     COMPRESSED = ('text/', 'application/wasm', 'application/manifest+json')
+    fonts_held = None  # a threading.Event: the faces are answered once it is set
 
     def do_GET(self):
         path = self.translate_path(self.path)
+        if self.fonts_held is not None and path.endswith('.woff2'):
+            self.fonts_held.wait(60)
         if os.path.isdir(path):
             path = os.path.join(path, 'index.html')
         kind = self.guess_type(path)
@@ -85,12 +88,14 @@ class _Server(http.server.ThreadingHTTPServer):
 
 
 @contextlib.contextmanager
-def serve(site, port=0, headers=None, compress=False):
+def serve(site, port=0, headers=None, compress=False, fonts_held=None):
     """The folder on http://127.0.0.1:PORT/ for as long as the block runs (any free port
     unless given), with `headers` on every answer, its text and module gzip-compressed if
-    `compress`, as most hosts send them; yields the URL."""
+    `compress`, as most hosts send them, and its faces not before the event `fonts_held` is
+    set, where one is given (a slow network's last files); yields the URL."""
     handler = type('Handler', (_QuietHandler,),
-                   {'extra_headers': headers or {}, 'compress': compress})
+                   {'extra_headers': headers or {}, 'compress': compress,
+                    'fonts_held': fonts_held})
     server = _Server(('127.0.0.1', port), functools.partial(handler, directory=site))
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
@@ -240,9 +245,10 @@ class _FirefoxTab(Tab):
 
 
 @contextlib.contextmanager
-def _chromium(language, width, height, mobile, minimum_font_size):
+def _chromium(language, width, height, mobile, minimum_font_size, eager):
     profile = tempfile.mkdtemp(prefix='kvintra-chromium-')
     options = webdriver.ChromeOptions()
+    options.page_load_strategy = 'eager' if eager else 'normal'
     options.binary_location = shutil.which('chromium') or '/usr/bin/chromium'
     for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
                      '--force-device-scale-factor=1', '--no-first-run',
@@ -282,11 +288,11 @@ def _chromium(language, width, height, mobile, minimum_font_size):
 
 
 @contextlib.contextmanager
-def _firefox(language, width, height, mobile, minimum_font_size):
+def _firefox(language, width, height, mobile, minimum_font_size, eager):
     here = os.path.dirname(os.path.abspath(__file__))
     process = subprocess.Popen(
         ['node', os.path.join(here, 'firefox.mjs'), language, str(width), str(height),
-         '1' if mobile else '0', str(minimum_font_size)],
+         '1' if mobile else '0', str(minimum_font_size), '1' if eager else '0'],
         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, encoding='utf-8')
     try:
         tab = _FirefoxTab(process)
@@ -302,9 +308,11 @@ def _firefox(language, width, height, mobile, minimum_font_size):
 
 
 @contextlib.contextmanager
-def _webkit(language, width, height, mobile, minimum_font_size):
+def _webkit(language, width, height, mobile, minimum_font_size, eager):
     if minimum_font_size:
         raise ValueError('MiniBrowser has no setting for a minimum font size')
+    if eager:
+        raise ValueError('WebKitWebDriver runs no script in a page until its load has ended')
     if not os.environ.get('DISPLAY'):
         raise RuntimeError('WebKitGTK needs an X display (run it in scripts/xsession.sh)')
     config = tempfile.mkdtemp(prefix='kvintra-webkit-')
@@ -347,12 +355,15 @@ def _webkit(language, width, height, mobile, minimum_font_size):
 
 
 @contextlib.contextmanager
-def open_tab(engine, language='sv-SE', width=800, height=600, mobile=False, minimum_font_size=0):
+def open_tab(engine, language='sv-SE', width=800, height=600, mobile=False, minimum_font_size=0,
+             eager=False):
     """A tab in `engine` whose user prefers `language`, its viewport `width` × `height` CSS
     pixels at a device scale of 1 (mobile: a phone's touch screen, where the engine can
-    emulate one), with the user's minimum font size in pixels (0: none)."""
+    emulate one), with the user's minimum font size in pixels (0: none). `eager`: a page
+    opened counts as open once its document is read, before its late files (faces, images)
+    have come, and nothing waits for them."""
     opener = {'chromium': _chromium, 'firefox': _firefox, 'webkit': _webkit}[engine]
-    with opener(language, width, height, mobile, minimum_font_size) as tab:
+    with opener(language, width, height, mobile, minimum_font_size, eager) as tab:
         yield tab
 
 

@@ -1,11 +1,12 @@
 // Debian's Firefox ESR for the browser tests, driven over WebDriver BiDi by puppeteer-core
 // (there is no geckodriver here). browser.py starts it and sends one command a line, as a
 // JSON array; each answer is a line of JSON, {"value": …} or {"error": "…"}.
-//   node firefox.mjs LANGUAGE WIDTH HEIGHT TOUCH MINIMUM_FONT_SIZE
+//   node firefox.mjs LANGUAGE WIDTH HEIGHT TOUCH MINIMUM_FONT_SIZE EAGER
+// (EAGER 1: a page is open once its document is read, before its late files have come.)
 import {createInterface} from 'node:readline';
 import puppeteer from 'puppeteer-core';
 
-const [language, width, height, touch, minimumFontSize] = process.argv.slice(2);
+const [language, width, height, touch, minimumFontSize, eager] = process.argv.slice(2);
 const browser = await puppeteer.launch({
   browser: 'firefox',
   executablePath: '/usr/bin/firefox-esr',
@@ -24,7 +25,8 @@ await first?.close();
 await page.setViewport({width: Number(width), height: Number(height), hasTouch: touch === '1'});
 
 const commands = {
-  get: (url) => page.goto(url, {waitUntil: 'load'}).then(() => null),
+  get: (url) => page.goto(url, {waitUntil: eager === '1' ? 'domcontentloaded' : 'load'})
+      .then(() => null),
   // A function body with `arguments`, as WebDriver's Execute Script takes it; a promise it
   // returns is awaited.
   js: (body, args) => page.evaluate(`(function () {\n${body}\n}).apply(null, ${JSON.stringify(args)})`),

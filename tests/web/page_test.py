@@ -120,7 +120,7 @@ class WideLayout(unittest.TestCase):
         boxes = tab.js(
             "const f = document.getElementById('Form1').getBoundingClientRect();"
             "const out = {Form1: [f.width, f.height, devicePixelRatio]};"
-            "for (const e of document.querySelectorAll('#Form1 > [id]')) {"
+            "for (const e of document.querySelectorAll('#Form1 .part > [id]')) {"
             "  const r = e.getBoundingClientRect();"
             "  out[e.id] = [r.left - f.left, r.top - f.top, r.width, r.height]; }"
             "return out;")
@@ -136,11 +136,11 @@ class WideLayout(unittest.TestCase):
         faces = tab.js(
             "return ['11px Tahoma', '11px \"MS Sans Serif\"'].map((f) => document.fonts.check(f))"
             ".concat([getComputedStyle(document.getElementById('Label39')).fontFamily])")
-        self.assertEqual(faces, [True, True, '"MS Sans Serif", sans-serif'])
+        self.assertEqual(faces, [True, True, '"MS Sans Serif", "MS Sans Serif fallback", sans-serif'])
         # Both faces loaded: a font the browser refuses falls back silently.
         loaded = tab.js(
             "return [...document.fonts].map((f) => f.family.replace(/\"/g, '') + ' ' + f.status)"
-            ".sort()")
+            ".filter((f) => !f.includes(' fallback ')).sort()")
         self.assertEqual(loaded, ['MS Sans Serif loaded', 'Tahoma loaded'])
         # And each draws its text (a face cut without its glyphs' images draws nothing).
         inked = tab.js(
@@ -160,8 +160,14 @@ class WideLayout(unittest.TestCase):
         browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
 
 
+# The width of a text in an element's font.
+TEXT_WIDTH = ("const pen = document.createElement('canvas').getContext('2d');"
+              "pen.font = getComputedStyle(document.getElementById(arguments[0])).font;"
+              "return pen.measureText(arguments[1]).width;")
+
+
 class Phone(unittest.TestCase):
-    def test_one_column_without_sideways_scrolling(self):
+    def test_without_sideways_scrolling_every_control_takes_a_finger(self):
         with browser.serve(SITE) as url, open_tab('sv-SE', 390, 844, mobile=True) as tab:
             browser.open_page(tab, url)
             sizes = tab.js("return [document.documentElement.scrollWidth, innerWidth]")
@@ -195,11 +201,18 @@ class Phone(unittest.TestCase):
                 self.assertGreaterEqual(box[0], 0, name)
                 self.assertLessEqual(box[1], 390, name)
                 self.assertTrue(box[4], f'{name} is covered or off screen')
+                # A finger's target: 40 pixels high on a row of 44, and a field wide
+                # enough for "100" twice over.
                 if name.startswith('Edit') or name == 'Button1':
-                    self.assertGreaterEqual(min(box[2], box[3]), 44, name)
+                    self.assertGreaterEqual(box[3], 40, name)
+                if name.startswith('Edit'):
+                    self.assertGreaterEqual(box[2], 2 * tab.js(TEXT_WIDTH, name, '100'), name)
                 if name.startswith('Edit'):
                     self.assertEqual(box[5], 'numeric', name)
                     self.assertEqual(box[6], 'next', name)  # Enter never calculates in a field
+            tops = tab.js("return [...Array(14).keys()].map((i) =>"
+                          " document.getElementById('Edit' + (i + 1)).getBoundingClientRect().top)")
+            self.assertGreaterEqual(min(b - a for a, b in zip(tops, tops[1:])), 44)
 
 
 class Offline(unittest.TestCase):

@@ -164,7 +164,7 @@ class Field(unittest.TestCase):
 # viewport's): what must not move. A control not shown, or a label without a text, has none.
 PLACES = """
 const places = {};
-for (const e of document.querySelectorAll('#Form1 > [id]:not(dialog)')) {
+for (const e of document.querySelectorAll('#Form1 .part > [id]:not(dialog)')) {
   if (!e.getClientRects().length || (e.classList.contains('label') && !e.textContent)) continue;
   const box = e.getBoundingClientRect();
   const text = document.createRange();
@@ -210,7 +210,6 @@ class PhoneTask(unittest.TestCase):
             browser.wait_for(tab, FRAMES)
             self.assertEqual(tab.js("return document.getElementById('Edit14').value"), '0')
             self.assertEqual(moved(before, tab.js(PLACES)), [])
-            tab.screenshot(os.path.join(ARTIFACTS, f'kvintra-web-phone-{ENGINE}.png'))
 
     def test_nothing_moves_from_the_first_paint_to_ready(self):
         # The page as first painted is the page without its script, which starts it.
@@ -228,17 +227,6 @@ class PhoneTask(unittest.TestCase):
 
 
 class Phone(unittest.TestCase):
-    def test_a_tap_on_the_button_brings_the_figures_into_view(self):
-        with browser.serve(SITE) as url, open_tab('sv-SE', 360, 640, mobile=True) as tab:
-            browser.open_page(tab, url)
-            button = browser.center_in_view(tab, 'Button1', 'end')
-            self.assertFalse(tab.js(
-                "const r = document.getElementById('LR14').getBoundingClientRect();"
-                "return r.top >= 0 && r.bottom <= innerHeight"))
-            (tab.tap if tab.touch else tab.click)(*button)
-            browser.wait_for(tab, RESULTS_IN_VIEW)
-            self.assertEqual(tab.js("return document.activeElement.id"), 'Button1')
-
     @only_in('chromium', 'firefox')  # WebKitGTK's driver sends a touch as a mouse's press
     def test_a_tap_into_a_field_selects_its_text_so_a_digit_replaces_it(self):
         with browser.serve(SITE) as url, open_tab('sv-SE', 390, 844, mobile=True) as tab:
@@ -250,24 +238,11 @@ class Phone(unittest.TestCase):
             tab.type('7')
             self.assertEqual(tab.js("return document.getElementById('Edit5').value"), '7')
 
-    def test_the_figures_stand_right_aligned_under_their_header(self):
-        with browser.serve(SITE) as url, open_tab('sv-SE', 390, 844, mobile=True) as tab:
-            browser.open_page(tab, url)
-            tab.js("document.getElementById('Button1').click()")
-            # Each figure's text ends where its cell ends, as the header's column does.
-            gaps = tab.js(
-                "return [...Array(15).keys()].map((j) => {"
-                "  const e = document.getElementById('LR' + j); const text = document.createRange();"
-                "  text.selectNodeContents(e);"
-                "  return [e.id, e.getBoundingClientRect().right - text.getBoundingClientRect().right]; })")
-            for name, gap in gaps:
-                self.assertLess(abs(gap), 1, name)
-
 
 # Every box a user sees (the grid lines aside), as [name, left, top, right, bottom, cut]:
 # cut when its text is wider or higher than its box.
 BOXES = """
-return [...document.querySelectorAll('#Form1 > [id]:not(.shape):not(dialog):not(.announcement)')]
+return [...document.querySelectorAll('#Form1 .part > [id]:not(.shape):not(dialog):not(.announcement)')]
   .map((e) => { const r = e.getBoundingClientRect();
     const cut = e.classList.contains('label') &&
       (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1);
@@ -301,12 +276,15 @@ class Layouts(unittest.TestCase):
                 browser.open_page(tab, url)
                 tab.js("document.getElementById('Button1').click()")
                 self.assertTrue(self.flowing(tab))
+                # Each 40 pixels high, on rows 44 apart.
                 targets = tab.js(
-                    "return [...document.querySelectorAll('#Form1 > input, #Form1 > button')]"
-                    ".map((e) => [e.id, e.getBoundingClientRect().height])")
+                    "return [...document.querySelectorAll('#Form1 .part > input, #Form1 .part > button')]"
+                    ".map((e) => [e.id, e.getBoundingClientRect().height, e.getBoundingClientRect().top])")
                 self.assertEqual(len(targets), 15)
-                for name, size in targets:
-                    self.assertGreaterEqual(size, 44, name)
+                for name, size, _ in targets:
+                    self.assertGreaterEqual(size, 40, name)
+                tops = [top for _, _, top in targets]
+                self.assertGreaterEqual(min(b - a for a, b in zip(tops, tops[1:])), 44)
                 self.assertLessEqual(tab.js(
                     "return document.documentElement.scrollWidth - innerWidth"), 0)
                 self.assert_nothing_overlaps_or_is_cut(tab)
@@ -401,7 +379,7 @@ class Languages(unittest.TestCase):
 
 # The extent of the window's shown controls in the viewport: [top, left, right, bottom].
 SHOWN_EXTENT = """
-const boxes = [...document.querySelectorAll('#Form1 > [id]:not(dialog):not(.announcement)')]
+const boxes = [...document.querySelectorAll('#Form1 .part > [id]:not(dialog):not(.announcement)')]
   .filter((e) => e.getClientRects().length).map((e) => e.getBoundingClientRect());
 return [Math.min(...boxes.map((b) => b.top)), Math.min(...boxes.map((b) => b.left)),
         Math.max(...boxes.map((b) => b.right)), Math.max(...boxes.map((b) => b.bottom))];

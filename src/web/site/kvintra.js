@@ -159,7 +159,9 @@ function start() {
     if (prevent) event.preventDefault();
   });
   root.addEventListener('pointerdown', (event) => {
-    pressed = control(event.target);
+    // A press on a match's name is one on its field, which the name focuses.
+    const name = event.target.closest('label');
+    pressed = name ? name.control : control(event.target);
     pointer = event.pointerType;
   });
   root.addEventListener('focusin', (event) => {
@@ -263,7 +265,7 @@ const styled = new Promise((done) => {
 if (typeof WebAssembly !== 'object') {
   failed('browser');
 } else {
-  // The module is the one the page preloads.
+  // The module the page preloads.
   const module = document.querySelector('link[rel="preload"][type="application/wasm"]').href;
   // Compiled as it streams in; where a server sends it with another type, from its bytes.
   WebAssembly.instantiateStreaming(fetch(module), imports)
