@@ -98,10 +98,16 @@ std::string Rule(const Control& design) {
                 ";\n  --indent: " + Pixels(design.rect.left - cell.left) + ";\n";
     }
     if (const auto cell = kvintra::form::NarrowCellOf(design)) {
-        rule += "  --row: " + std::to_string(cell->row) +
-                ";\n  --row-end: " + std::to_string(cell->rowEnd) +
-                ";\n  --column: " + std::to_string(cell->column) +
-                ";\n  --column-end: " + std::to_string(cell->columnEnd) + ";\n";
+        // Its grid lines; an end only where the cell is not one row or column (the style
+        // sheet's default), as the page's first paint waits for every byte of the sheet.
+        rule += "  --row: " + std::to_string(cell->row) + ";\n";
+        if (cell->rowEnd != cell->row + 1) {
+            rule += "  --row-end: " + std::to_string(cell->rowEnd) + ";\n";
+        }
+        rule += "  --column: " + std::to_string(cell->column) + ";\n";
+        if (cell->columnEnd != cell->column + 1) {
+            rule += "  --column-end: " + std::to_string(cell->columnEnd) + ";\n";
+        }
     }
     return rule + "}\n";
 }

@@ -119,15 +119,15 @@ class OneScreen(unittest.TestCase):
                 press(tab, 'Button1')
                 calculated(tab)
                 self.assertEqual(tab.js(OFF_SCREEN, RESULT_BLOCK + ['Button1']), [])
+                if (width, height) == (844, 390):
+                    tab.screenshot(os.path.join(ARTIFACTS,
+                                                f'kvintra-web-phone-landscape-{ENGINE}.png'))
                 # Past the tables it goes with them: it never covers the help.
                 tab.js("scrollTo(0, document.documentElement.scrollHeight)")
                 browser.wait_for(tab, FRAMES)
                 self.assertLessEqual(tab.js(
                     "return document.getElementById('LMv').getBoundingClientRect().bottom"
                     " - document.getElementById('Memo1').getBoundingClientRect().top"), 0)
-                if (width, height) == (844, 390):
-                    tab.screenshot(os.path.join(ARTIFACTS,
-                                                f'kvintra-web-phone-landscape-{ENGINE}.png'))
 
 
 class Table(unittest.TestCase):

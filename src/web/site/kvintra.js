@@ -58,7 +58,12 @@ const page = {
     parts.messageText.textContent = read(text, textLength);
     parts.message.showModal();
   },
-  focus: (index) => controls[index].focus(),
+  // Scrolled only as far as it takes to show the control (a browser may bring it to the
+  // middle of the screen), so that the result table held beside the fields stays whole.
+  focus: (index) => {
+    controls[index].focus({preventScroll: true});
+    controls[index].scrollIntoView({block: 'nearest', inline: 'nearest'});
+  },
   // From the end back to the start, so that a field too narrow for its text shows its start.
   select_all: (index) => {
     const field = controls[index];
