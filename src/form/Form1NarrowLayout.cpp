@@ -46,18 +46,16 @@ std::optional<NarrowCell> PlaceOf(const Role& role) {
 // half pixels (a row's by its controls' heights, a column's by their widths).
 struct Table {
     NarrowPart part;
-    Rect extent;                 // the controls' whole area
-    std::map<int, int> rows;     // row → its middle
-    std::map<int, int> columns;  // column → its middle
+    int left = kClientWidth;       // from the left of its leftmost control
+    int right = 0;                 // to the right of its rightmost
+    std::map<int, int> rows{};     // row → its middle
+    std::map<int, int> columns{};  // column → its middle
 };
 
 std::vector<Table> Tables() {
     std::vector<Table> tables;
     for (const NarrowPart part : {NarrowPart::Inputs, NarrowPart::Results}) {
-        Table table{part, {}, {}, {}};
-        int right = 0;
-        int bottom = 0;
-        bool first = true;
+        Table table{.part = part};
         for (const Control& control : Controls()) {
             const auto place = PlaceOf(control.role);
             if (!place || place->part != part) continue;
@@ -66,14 +64,9 @@ std::vector<Table> Tables() {
             if (place->columnEnd - place->column == 1) {
                 table.columns.emplace(place->column, 2 * r.left + r.width);
             }
-            table.extent.left = first ? r.left : std::min(table.extent.left, r.left);
-            table.extent.top = first ? r.top : std::min(table.extent.top, r.top);
-            right = std::max(right, r.left + r.width);
-            bottom = std::max(bottom, r.top + r.height);
-            first = false;
+            table.left = std::min(table.left, r.left);
+            table.right = std::max(table.right, r.left + r.width);
         }
-        table.extent.width = right - table.extent.left;
-        table.extent.height = bottom - table.extent.top;
         tables.push_back(std::move(table));
     }
     return tables;
@@ -90,9 +83,7 @@ int LineAt(const std::map<int, int>& middles, int at) {
 NarrowCell LineCell(const Rect& line) {
     static const std::vector<Table> tables = Tables();
     const auto apart = [&line](const Table& t) {
-        const Rect& e = t.extent;
-        return std::max(
-            0, std::max(e.left - (line.left + line.width), line.left - (e.left + e.width)));
+        return std::max(0, std::max(t.left - (line.left + line.width), line.left - t.right));
     };
     const Table& table =
         *std::min_element(tables.begin(), tables.end(),

@@ -114,19 +114,14 @@ std::string Rule(const Control& design) {
 
 // The field a match's name names: the one beside it in its row.
 const Control* FieldNamedBy(const Control& label) {
-    using kvintra::form::Region;
-    if (label.kind != Kind::Label || label.role.region != Region::Inputs) return nullptr;
-    for (const Control& field : kvintra::form::Controls()) {
-        if (field.kind == Kind::Edit && field.role.region == Region::Inputs &&
-            field.role.line == label.role.line) {
-            return &field;
-        }
-    }
-    return nullptr;
+    namespace form = kvintra::form;
+    if (label.kind != Kind::Label || label.role.region != form::Region::Inputs) return nullptr;
+    return &form::ControlOf(form::FieldId(static_cast<std::size_t>(label.role.line)));
 }
 
 std::string Element(const Control& design) {
     const auto cell = kvintra::form::NarrowCellOf(design);
+    const Control* namedField = FieldNamedBy(design);
     std::string className = ClassOf(design);
     if (design.growsToText) className += " grows";
     std::string attributes;
@@ -166,13 +161,11 @@ std::string Element(const Control& design) {
             content = Escaped(design.text);
             if (named) attributes = " role=\"status\" aria-live=\"off\"";
             // A match's name is its field's label: a tap on it goes to the field.
-            if (const Control* field = FieldNamedBy(design)) {
-                attributes = " for=\"" + field->name + "\"";
-            }
+            if (namedField) attributes = " for=\"" + namedField->name + "\"";
             break;
     }
     if (named) attributes += " aria-label=\"" + Escaped(design.accessibleName) + "\"";
-    const std::string tag = FieldNamedBy(design) ? "label" : TagOf(design.kind);
+    const std::string tag = namedField ? "label" : TagOf(design.kind);
     std::string html =
         "<" + tag + " id=\"" + design.name + "\" class=\"" + className + "\"" + attributes + ">";
     if (design.kind != Kind::Edit) html += content + "</" + tag + ">";

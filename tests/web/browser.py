@@ -373,6 +373,11 @@ def open_page(tab, url, timeout=20):
     wait_for(tab, "return document.documentElement.dataset.ready === 'true'", timeout)
 
 
+# Resolves after the page's next two frames: what was started before is laid out and drawn.
+FRAMES = ("return new Promise((done) => requestAnimationFrame(() =>"
+          " requestAnimationFrame(() => done(true))))")
+
+
 class Timeout(AssertionError):
     pass
 

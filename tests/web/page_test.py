@@ -207,7 +207,6 @@ class Phone(unittest.TestCase):
                     self.assertGreaterEqual(box[3], 40, name)
                 if name.startswith('Edit'):
                     self.assertGreaterEqual(box[2], 2 * tab.js(TEXT_WIDTH, name, '100'), name)
-                if name.startswith('Edit'):
                     self.assertEqual(box[5], 'numeric', name)
                     self.assertEqual(box[6], 'next', name)  # Enter never calculates in a field
             tops = tab.js("return [...Array(14).keys()].map((i) =>"

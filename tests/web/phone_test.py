@@ -26,10 +26,6 @@ FIELDS = [f'Edit{i}' for i in range(1, 15)]
 FIGURES = [f'LR{j}' for j in range(14, -1, -1)]
 RESULT_BLOCK = FIGURES + ['Label8', 'Label17', 'Label20', 'LMv']
 
-# Resolves after the page's next two frames: what was started before is laid out and drawn.
-FRAMES = ("return new Promise((done) => requestAnimationFrame(() =>"
-          " requestAnimationFrame(() => done(true))))")
-
 # The names among arguments[0] whose boxes are not wholly inside the viewport.
 OFF_SCREEN = """
 return arguments[0].filter((id) => {
@@ -78,7 +74,7 @@ def type_coupon(tab, after_each=None):
 
 def calculated(tab):
     browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
-    browser.wait_for(tab, FRAMES)
+    browser.wait_for(tab, browser.FRAMES)
 
 
 class OneScreen(unittest.TestCase):
@@ -111,7 +107,7 @@ class OneScreen(unittest.TestCase):
                 browser.wait_for(tab, "return document.fonts.status === 'loaded'")
 
                 def results_in_view(field):
-                    browser.wait_for(tab, FRAMES)
+                    browser.wait_for(tab, browser.FRAMES)
                     self.assertEqual(tab.js(OFF_SCREEN, RESULT_BLOCK), [], field)
                     self.assertTrue(tab.js(SEEN, field), field)
 
@@ -124,7 +120,7 @@ class OneScreen(unittest.TestCase):
                                                 f'kvintra-web-phone-landscape-{ENGINE}.png'))
                 # Past the tables it goes with them: it never covers the help.
                 tab.js("scrollTo(0, document.documentElement.scrollHeight)")
-                browser.wait_for(tab, FRAMES)
+                browser.wait_for(tab, browser.FRAMES)
                 self.assertLessEqual(tab.js(
                     "return document.getElementById('LMv').getBoundingClientRect().bottom"
                     " - document.getElementById('Memo1').getBoundingClientRect().top"), 0)
@@ -340,7 +336,7 @@ class FirstPaint(unittest.TestCase):
                     open_tab('sv-SE', width, height, mobile=mobile, eager=True) as tab:
                 try:
                     browser.open_page(tab, url)
-                    browser.wait_for(tab, FRAMES)
+                    browser.wait_for(tab, browser.FRAMES)
                     self.assertEqual(tab.js("return document.fonts.status"), 'loading')
                     before = tab.js(BOXES)
                     shot = screenshot(tab)
@@ -353,7 +349,7 @@ class FirstPaint(unittest.TestCase):
                 finally:
                     held.set()
                 browser.wait_for(tab, "return document.fonts.status === 'loaded'")
-                browser.wait_for(tab, FRAMES)
+                browser.wait_for(tab, browser.FRAMES)
                 after = tab.js(BOXES)
                 moved = [name for name in before if before[name]['box'] != after[name]['box']]
                 self.assertEqual(moved, [])

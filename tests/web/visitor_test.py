@@ -40,10 +40,6 @@ def only_in(*engines):
     return unittest.skipUnless(ENGINE in engines, f'needs {" or ".join(engines)}')
 
 
-# Resolves after the page's next two frames: what was started before is laid out and drawn.
-FRAMES = ("return new Promise((done) => requestAnimationFrame(() =>"
-          " requestAnimationFrame(() => done(true))))")
-
 
 def box(tab, selector):
     return tab.js(
@@ -164,7 +160,7 @@ class Field(unittest.TestCase):
 # viewport's): what must not move. A control not shown, or a label without a text, has none.
 PLACES = """
 const places = {};
-for (const e of document.querySelectorAll('#Form1 .part > [id]:not(dialog)')) {
+for (const e of document.querySelectorAll('#Form1 .part > [id]')) {
   if (!e.getClientRects().length || (e.classList.contains('label') && !e.textContent)) continue;
   const box = e.getBoundingClientRect();
   const text = document.createRange();
@@ -207,7 +203,7 @@ class PhoneTask(unittest.TestCase):
             before = tab.js(PLACES)
             (tab.tap if tab.touch else tab.click)(*button)
             browser.wait_for(tab, RESULTS_IN_VIEW)
-            browser.wait_for(tab, FRAMES)
+            browser.wait_for(tab, browser.FRAMES)
             self.assertEqual(tab.js("return document.getElementById('Edit14').value"), '0')
             self.assertEqual(moved(before, tab.js(PLACES)), [])
 
@@ -221,7 +217,7 @@ class PhoneTask(unittest.TestCase):
                             open_tab('sv-SE', width, height, mobile=name == 'phone') as tab:
                         tab.get(url)
                         browser.wait_for(tab, "return document.fonts.status === 'loaded'")
-                        browser.wait_for(tab, FRAMES)
+                        browser.wait_for(tab, browser.FRAMES)
                         places.append(tab.js(PLACES))
                 self.assertEqual(moved(*places), [])
 
@@ -242,7 +238,7 @@ class Phone(unittest.TestCase):
 # Every box a user sees (the grid lines aside), as [name, left, top, right, bottom, cut]:
 # cut when its text is wider or higher than its box.
 BOXES = """
-return [...document.querySelectorAll('#Form1 .part > [id]:not(.shape):not(dialog):not(.announcement)')]
+return [...document.querySelectorAll('#Form1 .part > [id]:not(.shape)')]
   .map((e) => { const r = e.getBoundingClientRect();
     const cut = e.classList.contains('label') &&
       (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1);
@@ -297,7 +293,7 @@ class Layouts(unittest.TestCase):
                 browser.open_page(tab, url)
                 tab.js("document.getElementById('Button1').click()")  # the figures shown too
                 browser.wait_for(tab, "return document.fonts.status === 'loaded'")
-                browser.wait_for(tab, FRAMES)
+                browser.wait_for(tab, browser.FRAMES)
                 self.assertEqual(self.flowing(tab), size > 0, 'the layout chosen')
                 self.assert_nothing_overlaps_or_is_cut(tab)
 
@@ -379,7 +375,7 @@ class Languages(unittest.TestCase):
 
 # The extent of the window's shown controls in the viewport: [top, left, right, bottom].
 SHOWN_EXTENT = """
-const boxes = [...document.querySelectorAll('#Form1 .part > [id]:not(dialog):not(.announcement)')]
+const boxes = [...document.querySelectorAll('#Form1 .part > [id]')]
   .filter((e) => e.getClientRects().length).map((e) => e.getBoundingClientRect());
 return [Math.min(...boxes.map((b) => b.top)), Math.min(...boxes.map((b) => b.left)),
         Math.max(...boxes.map((b) => b.right)), Math.max(...boxes.map((b) => b.bottom))];
