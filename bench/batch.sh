@@ -3,7 +3,10 @@
 # COUPONS full coupons (fourteen matches, each line another), with one thread and with all
 # the machine's cores, next to calc_timing's median time of one RunCalculation call. Both
 # from the release build. Prints microseconds per coupon, and the speed-up the cores give
-# beside their number.
+# beside their number and beside what the machine gives work that shares nothing: the same
+# coupons split among as many one-thread processes, run at once. (A shared or virtual
+# machine's cores are seldom as fast together as one alone: busy neighbours, a lower clock
+# when all are busy.)
 #   bench/batch.sh [COUPONS]   (default 200000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +14,8 @@ coupons=${1:-200000}
 bash scripts/build.sh release >/dev/null
 calc=build-release/src/cli/kvintra-calc
 input=$(mktemp)
-trap 'rm -f "$input"' EXIT
+parts=$(mktemp -d)
+trap 'rm -rf "$input" "$parts"' EXIT
 # Full coupons, none alike in a row (no match at 0 or 100, so every match counts).
 python3 -c "
 import random
@@ -20,12 +24,20 @@ for _ in range($coupons):
     print('\t'.join(str(random.randint(1, 99)) for _ in range(14)))" >"$input"
 
 build-release/bench/calc_timing
-per_coupon() {  # the best of three runs, in microseconds per coupon
+apart() {  # the parts of the input at once, each in a one-thread process of its own
+    local pids=() part
+    for part in "$parts"/*; do
+        "$calc" --batch "$part" --jobs 1 >/dev/null &
+        pids+=($!)
+    done
+    wait "${pids[@]}"
+}
+per_coupon() {  # the best of three runs of "$@", in microseconds per coupon
     local best=
     for _ in 1 2 3; do
         local start end
         start=$(date +%s%N)
-        "$calc" --batch "$input" --jobs "$1" >/dev/null
+        "$@" >/dev/null
         end=$(date +%s%N)
         local us=$(((end - start) / 1000))
         if [ -z "$best" ] || [ "$us" -lt "$best" ]; then best=$us; fi
@@ -33,8 +45,15 @@ per_coupon() {  # the best of three runs, in microseconds per coupon
     python3 -c "print(f'{$best / $coupons:.2f}')"
 }
 cores=$(nproc)
-one=$(per_coupon 1)
-all=$(per_coupon "$cores")
+split -n "l/$cores" "$input" "$parts/part"
+one=$(per_coupon "$calc" --batch "$input" --jobs 1)
+all=$(per_coupon "$calc" --batch "$input" --jobs "$cores")
+shared_nothing=$(per_coupon apart)
 echo "kvintra-calc --batch, $coupons coupons, 1 thread: $one us per coupon"
 echo "kvintra-calc --batch, $coupons coupons, $cores threads: $all us per coupon"
-python3 -c "s = $one / $all; print(f'speed-up on $cores cores: {s:.1f}x, {s / $cores:.2f} of the cores')"
+echo "the same coupons in $cores one-thread processes at once: $shared_nothing us per coupon"
+python3 -c "
+s = $one / $all
+ceiling = $one / $shared_nothing
+print(f'speed-up on $cores cores: {s:.1f}x, {s / $cores:.2f} of the cores;'
+      f' {ceiling:.1f}x in separate processes, so {s / ceiling:.2f} of what the machine gives')"

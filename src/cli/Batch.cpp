@@ -11,9 +11,12 @@
 namespace kvintra::cli {
 namespace {
 
-// A block ends at this many rows for each thread (at least two: two blocks in memory then
-// hold what 1,000 coupons need) or at this many bytes of rows, whichever comes first.
-constexpr std::size_t kBlockRowsPerThread = 256;
+// A block ends at this many rows for each thread (counting at least two) or at this many
+// bytes of rows, whichever comes first. Small enough that a block's rows and answers stay in
+// a core's own cache (larger blocks made a file of blank lines a quarter slower on 16
+// threads than on one); as the threads go on from one block to the next without waiting,
+// more rows would gain nothing.
+constexpr std::size_t kBlockRowsPerThread = 128;
 constexpr std::size_t kBlockBytes = std::size_t{8} << 20;
 // Fewer coupons than this in a block are calculated at once on the reading thread: they
 // take less time than handing them out.
@@ -69,15 +72,21 @@ BatchOutcome AnswerBatch(SheetText& text, std::ostream& out, const AnswerFormat&
         outcome.written = outcome.written && out.good();
     };
 
+    // Two blocks: the threads calculate one while this thread reads the next into the other,
+    // and start on the next before the first is written, so that none of them waits for it.
     std::array<Block, 2> blocks;
     std::optional<Workers> workers;  // (ended before the blocks they work on)
     Block* calculating = nullptr;    // handed to the workers, not yet written
+    const auto writeCalculated = [&] {
+        if (!calculating) return;
+        workers->Finish();
+        if (outcome.written) write(*calculating);
+        calculating = nullptr;
+    };
     bool first = true;
     for (std::size_t next = 0; outcome.written; next ^= 1) {
         Block& block = blocks[next];
-        const bool more = read(block);
-        if (calculating) workers->Finish();
-        if (!more) break;
+        if (!read(block)) break;
         std::size_t from = 0;  // the rows before it are answered
         if (first) {
             // The file's first row may name its columns.
@@ -96,20 +105,16 @@ BatchOutcome AnswerBatch(SheetText& text, std::ostream& out, const AnswerFormat&
             workers->Start(block.count - from, [&block, &format, from](std::size_t i) {
                 SplitAndAnswer(block.rows[from + i], format, block.answers[from + i]);
             });
-            if (calculating) write(*calculating);
+            writeCalculated();
             calculating = &block;
         } else {
+            writeCalculated();
             for (std::size_t i = from; i < block.count; ++i)
                 SplitAndAnswer(block.rows[i], format, block.answers[i]);
-            if (calculating) write(*calculating);
-            write(block);
-            calculating = nullptr;
+            if (outcome.written) write(block);
         }
     }
-    if (calculating) {
-        workers->Finish();
-        if (outcome.written) write(*calculating);
-    }
+    writeCalculated();
     out.flush();
     outcome.written = outcome.written && out.good();
     return outcome;

@@ -22,6 +22,17 @@ std::size_t RunEnd(std::string_view text, std::size_t at, bool quoted) {
     return at;
 }
 
+// Where the run of characters from `at` that cannot end a row outside quotes ends: before
+// the next quote or line end. (The separators in it matter only to a quote after them.)
+std::size_t UnquotedRunEnd(std::string_view text, std::size_t at) {
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '"' || IsLineEnd(c)) break;
+        ++at;
+    }
+    return at;
+}
+
 }  // namespace
 
 bool SheetRecords::Next(Row& row) {
@@ -51,9 +62,17 @@ bool SheetRecords::Next(Row& row) {
                 return started;
             }
         }
-        if (started && state != State::CellStart && state != State::QuoteInQuoted) {
-            at_ = RunEnd(piece_, at_, state == State::Quoted);
-            if (at_ == piece_.size()) continue;
+        if (started && state != State::QuoteInQuoted) {
+            // The characters that change nothing but the state, in one go.
+            const bool quoted = state == State::Quoted;
+            const std::size_t end =
+                quoted ? RunEnd(piece_, at_, true) : UnquotedRunEnd(piece_, at_);
+            if (end > at_) {
+                if (!quoted) state = IsSeparator(piece_[end - 1]) ? State::CellStart : State::Plain;
+                afterCr_ = false;
+                at_ = end;
+                if (at_ == piece_.size()) continue;
+            }
         }
         const char c = piece_[at_++];
         const bool lfOfCrlf = afterCr_ && c == '\n';

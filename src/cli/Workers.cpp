@@ -25,39 +25,46 @@ Workers::~Workers() {
 void Workers::Start(std::size_t count, std::function<void(std::size_t)> job) {
     {
         const std::lock_guard lock(mutex_);
-        job_ = std::move(job);
-        count_ = count;
-        next_ = 0;
-        busy_ = static_cast<unsigned>(threads_.size());
-        ++generation_;
+        jobs_.emplace_back(count, std::move(job));
     }
     started_.notify_all();
 }
 
 void Workers::Finish() {
-    TakeRuns();
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return busy_ == 0; });
+    Job& job = jobs_.front();
+    lock.unlock();
+    TakeRuns(job);
+    // Every index is handed out now: the job is done once no thread is still in a run of it.
+    lock.lock();
+    left_.wait(lock, [&job] { return job.inside == 0; });
+    jobs_.pop_front();
 }
 
 void Workers::Work() {
-    unsigned seen = 0;
+    std::unique_lock lock(mutex_);
     for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            started_.wait(lock, [&] { return stopping_ || generation_ != seen; });
-            if (stopping_) return;
-            seen = generation_;
-        }
-        TakeRuns();
-        const std::lock_guard lock(mutex_);
-        if (--busy_ == 0) finished_.notify_one();
+        Job* job = nullptr;
+        started_.wait(lock, [&] { return stopping_ || (job = Open()) != nullptr; });
+        if (stopping_) return;
+        ++job->inside;
+        lock.unlock();
+        TakeRuns(*job);
+        lock.lock();
+        if (--job->inside == 0) left_.notify_one();
     }
 }
 
-void Workers::TakeRuns() {
-    for (std::size_t begin; (begin = next_.fetch_add(kRun)) < count_;) {
-        for (std::size_t i = begin; i < std::min(count_, begin + kRun); ++i) job_(i);
+Workers::Job* Workers::Open() {
+    for (Job& job : jobs_) {
+        if (job.next.load() < job.count) return &job;
+    }
+    return nullptr;
+}
+
+void Workers::TakeRuns(Job& job) {
+    for (std::size_t begin; (begin = job.next.fetch_add(kRun)) < job.count;) {
+        for (std::size_t i = begin; i < std::min(job.count, begin + kRun); ++i) job.run(i);
     }
 }
 

@@ -38,11 +38,17 @@ struct Run {
 inline std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+#ifdef _WIN32
+    // What the C library's text mode made of each "\n", undone; a CR of the program's own
+    // (within an echoed cell) stays.
     std::string plain;
-    for (const char c : text) {
-        if (c != '\r') plain += c;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') plain += text[i];
     }
     return plain;
+#else
+    return text;
+#endif
 }
 
 // A program built here by its path; under Wine, by its Windows name.

@@ -41,7 +41,7 @@ struct SheetRow {
     std::string answer;  // what kvintra-calc --batch --decimal , answers
 };
 
-// One sheet with every kind of row; its bad rows start on lines 15, 16 and 18.
+// One sheet with every kind of row; its bad rows start on lines 15, 16, 18, 19 and 22.
 std::vector<SheetRow> Sheet() {
     std::vector<SheetRow> rows;
     Cells header;
@@ -80,6 +80,10 @@ std::vector<SheetRow> Sheet() {
     rows.push_back({bad, "Felaktig inmatning"});  // lines 16 and 17, one cell
     bad[0] = "5\"0";
     rows.push_back({bad, "Felaktig inmatning"});  // line 18
+    bad[0] = "5\rx\n0";
+    rows.push_back({bad, "Felaktig inmatning"});  // lines 19 to 21: a CR, then an LF apart
+    bad[0] = "abc";
+    rows.push_back({bad, "Felaktig inmatning"});  // line 22
     rows.push_back({{}, ""});
     return rows;
 }
@@ -171,14 +175,14 @@ TEST(SheetExports, EveryExportGetsTheSameAnswers) {
             test::RunProgram(Program(), {"--batch", "--decimal", ","}, Saved(rows, how));
         EXPECT_EQ(run.out, expected);
         EXPECT_EQ(run.err,
-                  "kvintra-calc: 3 rader gick inte att räkna ut (Felaktig inmatning): rad 15, "
-                  "16, 18\n");
+                  "kvintra-calc: 5 rader gick inte att räkna ut (Felaktig inmatning): rad 15, "
+                  "16, 18, 19, 22\n");
         EXPECT_EQ(run.status, 1);
     }
 }
 
 // With --echo each answer stands behind its row's fourteen cells as read, quoted again
-// where a cell holds a tab, a quote or a line end.
+// where a cell holds a tab, a quote or a line end (CR or LF).
 TEST(SheetExports, EchoedCellsAreTheCellsAsRead) {
     const std::vector<SheetRow> sheet = Sheet();
     std::vector<Cells> rows;
@@ -191,7 +195,7 @@ TEST(SheetExports, EchoedCellsAreTheCellsAsRead) {
         }
         for (std::size_t i = 0; i < kMatchCount; ++i) {
             const std::string cell = i < row.cells.size() ? row.cells[i] : "";
-            if (cell.find_first_of("\t\"\n") == std::string::npos) {
+            if (cell.find_first_of("\t\"\r\n") == std::string::npos) {
                 expected += cell + '\t';
                 continue;
             }
