@@ -2,21 +2,10 @@
 
 #include <cstddef>
 
+#include "calc/Digits.h"
+
 namespace kvintra {
 namespace {
-
-constexpr int kNoDigit = -1;
-
-int DecimalDigit(char c) {
-    return c >= '0' && c <= '9' ? c - '0' : kNoDigit;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return kNoDigit;
-}
 
 // Reads the digits from `pos` to the end of the text. Leading zeros are skipped so that any
 // number of them is accepted; at most `maxSignificant` further digits may follow. Returns

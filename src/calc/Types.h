@@ -15,6 +15,9 @@ inline constexpr std::size_t kOutcomeCount = kMatchCount + 1;  // 0 … 14 corre
 // browser's input freezes on ten megabytes). Every front end holds to it.
 inline constexpr std::size_t kFieldLengthLimit = 10'000;
 
+// The decimal separator where the system gives none.
+inline constexpr char kFallbackSeparator[] = ".";
+
 // Whole percentages 0…100 held as doubles; element i - 1 belongs to match i (field Edit<i>).
 using MatchPercentages = std::array<double, kMatchCount>;
 

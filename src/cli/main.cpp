@@ -13,33 +13,21 @@
 #include <io.h>
 #include <windows.h>
 
-namespace {
+#include "win32/Regional.h"
+#include "win32/Utf16.h"
 
-std::string Utf8(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
-    out.resize(out.size() - 1);
-    return out;
-}
-
-// The separator in the user's regional settings, as the window reads it.
-std::string RegionalSeparator() {
-    wchar_t separator[16] = {};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 16) <= 1) return ".";
-    return Utf8(separator);
-}
-
-}  // namespace
+using kvintra::win32::RegionalSeparator;  // as the window reads it
 
 int wmain(int argc, wchar_t* argv[]) {
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.push_back(Utf8(argv[i]));
+    for (int i = 1; i < argc; ++i) args.push_back(kvintra::win32::Narrow(argv[i]));
     SetConsoleOutputCP(CP_UTF8);  // the figures' separator may be any character
     // A sheet's bytes as they are: in text mode a Ctrl-Z byte would end the input.
     _setmode(_fileno(stdin), _O_BINARY);
 #else
 #include <clocale>
+
+#include "calc/Types.h"
 
 namespace {
 
@@ -47,7 +35,7 @@ namespace {
 std::string RegionalSeparator() {
     std::setlocale(LC_NUMERIC, "");
     const char* point = std::localeconv()->decimal_point;
-    return point && *point ? point : ".";
+    return point && *point ? point : kvintra::kFallbackSeparator;
 }
 
 }  // namespace

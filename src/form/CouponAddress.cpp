@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "calc/Digits.h"
 #include "form/FieldPaste.h"
 
 namespace kvintra::form {
@@ -12,13 +13,6 @@ namespace {
 bool Plain(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '.' || c == '_' || c == '~' || c == '$' || c == '+';
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // The text's length in UTF-16 units (a field's limit counts them); none for bytes that are
@@ -59,7 +53,7 @@ std::optional<std::string> Decoded(std::string_view encoded) {
         }
         if (encoded.size() - i < 3) return std::nullopt;
         const int high = HexDigit(encoded[i + 1]), low = HexDigit(encoded[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
+        if (high == kNoDigit || low == kNoDigit) return std::nullopt;
         text += static_cast<char>(high * 16 + low);
         i += 2;
     }

@@ -111,7 +111,8 @@ void Form1Controller::Paste(ControlId field, std::u16string_view pasted, std::si
 }
 
 void Form1Controller::OpenCoupon(const FieldTexts& texts) {
-    for (std::size_t row = 0; row < kMatches; ++row) view_.SetFieldText(FieldId(row), texts[row]);
+    for (std::size_t row = 0; row < kMatchCount; ++row)
+        view_.SetFieldText(FieldId(row), texts[row]);
     if (Calculate()) FocusAndSelect(FieldId(0));
 }
 
@@ -121,7 +122,7 @@ void Form1Controller::Button1Click() {
 
 bool Form1Controller::Calculate() {
     FieldTexts texts;
-    for (std::size_t row = 0; row < kMatches; ++row) texts[row] = view_.FieldText(FieldId(row));
+    for (std::size_t row = 0; row < kMatchCount; ++row) texts[row] = view_.FieldText(FieldId(row));
     const CalculationOutcome outcome = RunCalculation(texts, decimalSeparator_);
     if (const auto* rejection = std::get_if<Rejection>(&outcome)) {
         view_.ShowMessage(kTitle, rejection->message);

@@ -57,13 +57,13 @@ constexpr GridLine kGridLines[] = {
 
 // Input table, row r = match r + 1: matches 1–7 are Label1–7, match 8 is Label21 and
 // matches 9–14 are Label26–31.
-constexpr std::array<int, kMatches> kMatchLabels = {1,  2,  3,  4,  5,  6,  7,
-                                                    21, 26, 27, 28, 29, 30, 31};
+constexpr std::array<int, kMatchCount> kMatchLabels = {1,  2,  3,  4,  5,  6,  7,
+                                                       21, 26, 27, 28, 29, 30, 31};
 
 // The controls the window's rules name, recorded as the description is built.
 struct Ids {
-    std::array<ControlId, kMatches> fields{};
-    std::array<ControlId, kResultRows> results{};  // by the number of correct picks
+    std::array<ControlId, kMatchCount> fields{};
+    std::array<ControlId, kOutcomeCount> results{};  // by the number of correct picks
     ControlId sum, mean, button, memo;
 };
 
@@ -79,7 +79,7 @@ Description Build() {
         return ControlId(d.controls.size() - 1);
     };
 
-    for (std::size_t row = 0; row < kMatches; ++row) {
+    for (std::size_t row = 0; row < kMatchCount; ++row) {
         const int line = static_cast<int>(row);
         add({.name = Numbered("Label", static_cast<std::size_t>(kMatchLabels[row])),
              .rect = {40, 67 + RowOffset(row), row < 9 ? 38 : 44, kTextHeight},
@@ -91,15 +91,15 @@ Description Build() {
                  .kind = Kind::Edit,
                  .rect = {109, 65 + RowOffset(row), 35, 21},
                  // A thirteen-match coupon is the common case: the fourteenth starts at 0 %.
-                 .text = row + 1 < kMatches ? "50" : "0",
+                 .text = row + 1 < kMatchCount ? "50" : "0",
                  .accessibleName = Numbered("Match ", row + 1) + ", sannolikhet i procent",
                  .role = {Region::Inputs, line, 2}});
     }
 
     // Result table, row r = 14 - r correct picks: 14 … 7 correct are Label9–16, 6 … 0
     // correct are Label32–38.
-    for (std::size_t row = 0; row < kResultRows; ++row) {
-        const std::size_t correct = kResultRows - 1 - row;
+    for (std::size_t row = 0; row < kOutcomeCount; ++row) {
+        const std::size_t correct = kOutcomeCount - 1 - row;
         const int line = static_cast<int>(row);
         add({.name = Numbered("Label", row < 8 ? 9 + row : 32 + row - 8),
              .rect = {212, 67 + RowOffset(row), 15, kTextHeight},
@@ -233,7 +233,7 @@ ControlId MemoId() {
 const std::vector<ControlId>& OutputLabels() {
     static const std::vector<ControlId> labels = [] {
         std::vector<ControlId> ids;
-        for (std::size_t correct = kResultRows; correct-- > 0;) {
+        for (std::size_t correct = kOutcomeCount; correct-- > 0;) {
             ids.push_back(ResultLabelId(correct));
         }
         ids.push_back(Named().sum);
@@ -303,7 +303,7 @@ Rect GrownToText(const Control& label, int textWidth) {
 const std::vector<ControlId>& TabOrder() {
     static const std::vector<ControlId> order = [] {
         std::vector<ControlId> ids;
-        for (std::size_t row = 0; row < kMatches; ++row) ids.push_back(FieldId(row));
+        for (std::size_t row = 0; row < kMatchCount; ++row) ids.push_back(FieldId(row));
         ids.push_back(ButtonId());
         ids.push_back(MemoId());
         return ids;

@@ -97,9 +97,6 @@ inline constexpr int kCreditImageSize = 13;
 inline constexpr int kTextHeight = 13;
 inline constexpr int kBaseline = 11;
 
-inline constexpr std::size_t kMatches = kMatchCount;
-inline constexpr std::size_t kResultRows = kOutcomeCount;  // row r shows 14 - r correct picks
-
 // Every control, in creation order: each match label just before its field (so that a
 // screen reader on Windows names the field after it), the result table, the headers, the
 // sum and mean, the grid lines, the button, the help panel and the credits. The fields,

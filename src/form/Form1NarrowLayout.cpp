@@ -8,7 +8,7 @@ namespace kvintra::form {
 namespace {
 
 constexpr int kFirstTableRow = kNarrowHeaderRows + 1;
-constexpr int kSumRow = kFirstTableRow + static_cast<int>(kResultRows);
+constexpr int kSumRow = kFirstTableRow + static_cast<int>(kOutcomeCount);
 
 // A control's place in its part (a grid line has none: its place is found from those).
 std::optional<NarrowCell> PlaceOf(const Role& role) {
@@ -24,7 +24,7 @@ std::optional<NarrowCell> PlaceOf(const Role& role) {
             return at(NarrowPart::Inputs, kFirstTableRow + role.line, role.column);
         case Region::Button:
             // Level with the last result row, as the designed button closes the input table.
-            return at(NarrowPart::Inputs, kFirstTableRow + static_cast<int>(kResultRows) - 1,
+            return at(NarrowPart::Inputs, kFirstTableRow + static_cast<int>(kOutcomeCount) - 1,
                       role.column);
         case Region::ResultHeaders:
             return at(NarrowPart::Results, 1 + role.line, role.column);

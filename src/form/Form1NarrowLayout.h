@@ -31,7 +31,7 @@ struct NarrowCell {
 // Each table's rows: two header lines, then one row per match or result (row 3 shows match
 // 1 and 14 correct), then the sum and the mean (the result table's).
 inline constexpr int kNarrowHeaderRows = 2;
-inline constexpr int kNarrowRows = kNarrowHeaderRows + static_cast<int>(kResultRows) + 2;
+inline constexpr int kNarrowRows = kNarrowHeaderRows + static_cast<int>(kOutcomeCount) + 2;
 
 // Where the control stands in the narrow arrangement; none for a control not shown there.
 std::optional<NarrowCell> NarrowCellOf(const Control& control);

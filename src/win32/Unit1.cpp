@@ -10,6 +10,7 @@
 #include "win32/ControlIds.h"
 #include "win32/DrawnTextWidth.h"
 #include "win32/NamedAccessible.h"
+#include "win32/Regional.h"
 #include "win32/Resources.h"
 #include "win32/Utf16.h"
 #include "win32/WindowText.h"
@@ -32,14 +33,6 @@ bool HeldDown(int key) {
 
 form::Modifiers HeldModifiers() {
     return {HeldDown(VK_SHIFT), HeldDown(VK_CONTROL), HeldDown(VK_MENU)};
-}
-
-// The system's decimal separator, in UTF-8.
-std::string SystemDecimalSeparator() {
-    wchar_t separator[16] = {};
-    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
-                                       static_cast<int>(std::size(separator)));
-    return length > 1 ? Narrow({separator, static_cast<std::size_t>(length - 1)}) : ".";
 }
 
 // The clipboard's text, if it holds any.
@@ -144,8 +137,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE instance)
-    : instance_(instance), controller_(*this, SystemDecimalSeparator()) {
+TForm1::TForm1(HINSTANCE instance) : instance_(instance), controller_(*this, RegionalSeparator()) {
     cream_ = CreateSolidBrush(ToColorRef(form::kCream));
     black_ = CreateSolidBrush(ToColorRef(form::kBlack));
     RegisterWindowClass(instance, &TForm1::WindowProc);
@@ -415,7 +407,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM w, LPARAM l) {
             return 0;
         case WM_SETTINGCHANGE:
             // The system's announcement of a settings change: the separator may be new.
-            controller_.DecimalSeparatorChanged(SystemDecimalSeparator());
+            controller_.DecimalSeparatorChanged(RegionalSeparator());
             return 0;
         case WM_DPICHANGED: {
             // The system's suggested place, and the exact size for the new dpi that

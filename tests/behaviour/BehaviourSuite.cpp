@@ -82,7 +82,7 @@ std::vector<Case> Build() {
 
     Case start = Expect("at start the first field has the focus and the defaults", {}, Edit(0));
     start.selection = Selection::Whole;
-    for (std::size_t row = 0; row < form::kMatches; ++row) {
+    for (std::size_t row = 0; row < kMatchCount; ++row) {
         start.texts.emplace_back(Edit(row), form::ControlNamed(Edit(row)).text);
     }
     all.push_back(start);
@@ -103,13 +103,13 @@ std::vector<Case> Build() {
         all.push_back(one);
 
         Case last = Expect(enter + " in the last field moves to the button",
-                           Repeated(Press(Action::Enter, held), form::kMatches), kButton);
+                           Repeated(Press(Action::Enter, held), kMatchCount), kButton);
         last.focusCue = true;
         all.push_back(last);
     }
     Case fourteenth =
         Expect("Enter thirteen times reaches the last field",
-               Repeated(Press(Action::Enter), form::kMatches - 1), Edit(form::kMatches - 1));
+               Repeated(Press(Action::Enter), kMatchCount - 1), Edit(kMatchCount - 1));
     fourteenth.selection = Selection::Whole;
     all.push_back(fourteenth);
 
@@ -123,8 +123,8 @@ std::vector<Case> Build() {
 
     Case coupon = Expect("a coupon typed with Enter after each value, then Enter, calculates", {},
                          kButton, Table::Calculated);
-    for (std::size_t row = 0; row < form::kMatches; ++row) {
-        coupon.steps.push_back(Typed(row == 2 ? "60" : row + 1 == form::kMatches ? "0" : "50"));
+    for (std::size_t row = 0; row < kMatchCount; ++row) {
+        coupon.steps.push_back(Typed(row == 2 ? "60" : row + 1 == kMatchCount ? "0" : "50"));
         coupon.steps.push_back(Press(Action::Enter));
     }
     coupon.steps.push_back(Press(Action::Enter));
@@ -179,7 +179,7 @@ std::vector<Case> Build() {
     before.focusWhereTabLeaves = kOutside;
     all.push_back(before);
     Case back = Expect("Shift+Tab from the button goes back to the last field",
-                       {FocusedOn(kButton), Press(Action::Tab, kShift)}, Edit(form::kMatches - 1));
+                       {FocusedOn(kButton), Press(Action::Tab, kShift)}, Edit(kMatchCount - 1));
     back.selection = Selection::Whole;
     all.push_back(back);
 
@@ -411,7 +411,7 @@ std::vector<std::string> RunCase(Driver& driver, const Case& c) {
             break;
         case Table::Calculated: {
             FieldTexts fields;
-            for (std::size_t row = 0; row < form::kMatches; ++row) {
+            for (std::size_t row = 0; row < kMatchCount; ++row) {
                 fields[row] = driver.Text(Edit(row));
             }
             const auto outcome = RunCalculation(fields, driver.DecimalSeparator());

@@ -74,7 +74,7 @@ public:
         calls.push_back("results shown: " + ControlOf(shown.announced).name + " says \"" +
                         shown.announcement + "\", " + ControlOf(shown.first).name + " to " +
                         ControlOf(shown.last).name + " in view, coupon " + shown.coupon[0] + "…" +
-                        shown.coupon[kMatches - 1]);
+                        shown.coupon[kMatchCount - 1]);
         ++announcements;
     }
 
@@ -227,7 +227,7 @@ TEST(Form1Controller, StartFocusesAndSelectsTheFirstField) {
 TEST(Form1Controller, AClickSetsTheSeventeenCaptionsInOutputOrderThenTellsTheyAreShown) {
     FakeDriver driver;
     FieldTexts texts;
-    for (std::size_t row = 0; row < kMatches; ++row) {
+    for (std::size_t row = 0; row < kMatchCount; ++row) {
         texts[row] = driver.view.FieldText(FieldId(row));
     }
     driver.view.calls.clear();
@@ -251,7 +251,7 @@ TEST(Form1Controller, AClickSetsTheSeventeenCaptionsInOutputOrderThenTellsTheyAr
 // Each toolkit tells of the focus it is given from within; the text is selected once.
 TEST(Form1Controller, EnterInAFieldMovesOnAndSelectsTheNextFieldOnce) {
     FakeDriver driver;
-    for (std::size_t row = 0; row + 1 < kMatches; ++row) {
+    for (std::size_t row = 0; row + 1 < kMatchCount; ++row) {
         driver.view.calls.clear();
         EXPECT_FALSE(driver.controller.KeyDown(FieldId(row), Key::Enter, {}));
         const std::string next = EditName(row + 1);
@@ -259,7 +259,7 @@ TEST(Form1Controller, EnterInAFieldMovesOnAndSelectsTheNextFieldOnce) {
                   (std::vector<std::string>{"cue", "focus " + next, "select " + next}));
     }
     driver.view.calls.clear();
-    driver.controller.KeyDown(FieldId(kMatches - 1), Key::Enter, {true, true, true});
+    driver.controller.KeyDown(FieldId(kMatchCount - 1), Key::Enter, {true, true, true});
     EXPECT_EQ(driver.view.calls, (std::vector<std::string>{"cue", "focus Button1"}));
 }
 

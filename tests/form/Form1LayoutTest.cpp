@@ -188,7 +188,7 @@ TEST(Form1Layout, IdsNameTheirControls) {
     }
     EXPECT_FALSE(FindControl("Edit15"));
     EXPECT_FALSE(FindControl(""));
-    for (std::size_t row = 0; row < kMatches; ++row) {
+    for (std::size_t row = 0; row < kMatchCount; ++row) {
         EXPECT_EQ(ControlOf(FieldId(row)).name, "Edit" + std::to_string(row + 1));
         EXPECT_EQ(FieldRow(FieldId(row)), row);
     }
@@ -198,7 +198,7 @@ TEST(Form1Layout, IdsNameTheirControls) {
     EXPECT_EQ(ControlOf(ButtonId()).name, "Button1");
     EXPECT_EQ(ControlOf(MeanLabelId()).name, "LMv");
     const std::vector<std::string> output = NamesOf(OutputLabels());
-    ASSERT_EQ(output.size(), kResultRows + 2);
+    ASSERT_EQ(output.size(), kOutcomeCount + 2);
     EXPECT_EQ(output.front(), "LR14");
     EXPECT_EQ(output[14], "LR0");
     EXPECT_EQ(output[15], "Label20");

@@ -43,13 +43,13 @@ std::map<std::tuple<NarrowPart, int, int>, std::string> Grid() {
 
 TEST(NarrowLayout, EachMatchIsARowOfItsLabelAndItsFieldLevelWithAResult) {
     const auto grid = Grid();
-    for (std::size_t row = 0; row < kMatches; ++row) {
+    for (std::size_t row = 0; row < kMatchCount; ++row) {
         const NarrowCell field = CellOf(EditName(row));
         const int line = kNarrowHeaderRows + 1 + static_cast<int>(row);
         EXPECT_EQ(field, At(NarrowPart::Inputs, line, 2)) << EditName(row);
         const std::string& label = grid.at({NarrowPart::Inputs, line, 1});
         EXPECT_EQ(ControlNamed(label).text, "Match " + std::to_string(row + 1));
-        EXPECT_EQ(CellOf(ResultLabelName(kResultRows - 1 - row)).row, line);
+        EXPECT_EQ(CellOf(ResultLabelName(kOutcomeCount - 1 - row)).row, line);
     }
 }
 
@@ -59,8 +59,8 @@ TEST(NarrowLayout, TheButtonIsLevelWithTheRowForNoneCorrect) {
 
 TEST(NarrowLayout, EachResultIsARowOfItsCountAndItsFigureUnderTheHeaders) {
     const auto grid = Grid();
-    for (std::size_t row = 0; row < kResultRows; ++row) {
-        const std::size_t correct = kResultRows - 1 - row;
+    for (std::size_t row = 0; row < kOutcomeCount; ++row) {
+        const std::size_t correct = kOutcomeCount - 1 - row;
         const NarrowCell figure = CellOf(ResultLabelName(correct));
         const int line = kNarrowHeaderRows + 1 + static_cast<int>(row);
         EXPECT_EQ(figure, At(NarrowPart::Results, line, 2));
@@ -90,8 +90,8 @@ TEST(NarrowLayout, TheSumAndTheMeanCloseTheResultTableAndTheRestFollowsBelow) {
 // to 20 (under the mean), columns 1 (before the names) to 3 (after the values).
 TEST(NarrowLayout, EachGridLineStandsBetweenTheRowsAndColumnsItDividesInTheDesign) {
     constexpr int kUnderHeaders = kNarrowHeaderRows + 1;
-    constexpr int kUnderMatches = kUnderHeaders + static_cast<int>(kMatches);
-    constexpr int kUnderResults = kUnderHeaders + static_cast<int>(kResultRows);
+    constexpr int kUnderMatches = kUnderHeaders + static_cast<int>(kMatchCount);
+    constexpr int kUnderResults = kUnderHeaders + static_cast<int>(kOutcomeCount);
     constexpr int kUnderSum = kUnderResults + 1;
     using P = NarrowPart;
     const struct {

@@ -35,7 +35,7 @@ int wmain() {
         return 1;
     }
     namespace form = kvintra::form;
-    for (std::size_t row = 0; row < form::kMatches; ++row) {
+    for (std::size_t row = 0; row < kvintra::kMatchCount; ++row) {
         std::printf("%s\n", TextOf(window, form::FieldId(row)).c_str());
     }
     for (const form::ControlId label : form::OutputLabels()) {
