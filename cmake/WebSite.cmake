@@ -13,21 +13,29 @@ configure_file(${PAGES_DIR}/style.css ${SITE}/style.css @ONLY)
 execute_process(COMMAND ${NODE} ${PAGE_WINDOW} --css OUTPUT_VARIABLE places
                 COMMAND_ERROR_IS_FATAL ANY)
 file(APPEND ${SITE}/style.css "\n/* Each control's places (written from the window's description). */\n${places}")
-# The flowing layout's rules, once under each condition that calls for it: a viewport where
-# the designed window does not fit whole, a touch screen, and a page its script
-# has found too small for the user's fonts (nested rules, under html.flowing).
+# The flowing layout's rules, under each condition that calls for it: in the page's sheet for
+# a viewport where the designed window does not fit whole and for a touch screen; in a sheet
+# of their own, which the page's script loads when it has found the page too small for the
+# user's fonts (nested rules, under html.flowing), so that no first paint waits for that copy.
 file(READ ${PAGES_DIR}/flowing.css flowing)
 execute_process(COMMAND ${NODE} ${PAGE_WINDOW} --too-small OUTPUT_VARIABLE too_small
                 COMMAND_ERROR_IS_FATAL ANY)
-file(APPEND ${SITE}/style.css
-     "\n@media ${too_small}, (pointer: coarse) {\n${flowing}}\n"
-     "html.flowing {\n${flowing}}\n")
-# As it is served (written into the page, which a phone's first paint waits for): without its
-# comments and indents, which are the sources'.
-file(READ ${SITE}/style.css sheet)
-string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" sheet "${sheet}")
-string(REGEX REPLACE "\n[ \n]+" "\n" sheet "${sheet}")
-file(WRITE ${SITE}/style.css "${sheet}")
+file(APPEND ${SITE}/style.css "\n@media ${too_small}, (pointer: coarse) {\n${flowing}}\n")
+file(WRITE ${SITE}/flowing.css "html.flowing {\n${flowing}}\n")
+# The sheets as they are served (the page's is written into the page, whose every byte a
+# phone's first paint waits for): without their comments, line ends and the spaces that
+# separate nothing, which are the sources'. (No selector of theirs has a space after a colon,
+# nor a value a space that matters beside a brace, semicolon, comma or ">".)
+foreach(name style.css flowing.css)
+    file(READ ${SITE}/${name} sheet)
+    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" sheet "${sheet}")
+    string(REGEX REPLACE "[ \t\n]+" " " sheet "${sheet}")
+    string(REGEX REPLACE " ?([{};,>]) ?" "\\1" sheet "${sheet}")
+    string(REGEX REPLACE ": " ":" sheet "${sheet}")
+    string(REPLACE ";}" "}" sheet "${sheet}")
+    string(STRIP "${sheet}" sheet)
+    file(WRITE ${SITE}/${name} "${sheet}\n")
+endforeach()
 file(COPY ${CORE} DESTINATION ${SITE})
 # The page, with the window's controls written in from the description, and its style sheet:
 # nothing is fetched before the first paint. The page's own policy allows that one inline

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/Types.h"
 #include "form/Form1Layout.h"
 #include "web/Unit1.h"
 
@@ -48,8 +49,9 @@ KVINTRA_EXPORT(kvintra_start)
 void KvintraStart(const char* fragment, std::size_t length, const char* separator,
                   std::size_t separatorLength) {
     const std::string_view read(separator, separatorLength);
-    window = std::make_unique<kvintra::web::TForm1>(std::string_view(fragment, length),
-                                                    read.empty() ? "." : std::string(read));
+    window = std::make_unique<kvintra::web::TForm1>(
+        std::string_view(fragment, length),
+        read.empty() ? kvintra::kFallbackSeparator : std::string(read));
 }
 
 KVINTRA_EXPORT(kvintra_key_down)

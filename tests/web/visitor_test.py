@@ -294,6 +294,9 @@ class Layouts(unittest.TestCase):
                 tab.js("document.getElementById('Button1').click()")  # the figures shown too
                 browser.wait_for(tab, "return document.fonts.status === 'loaded'")
                 browser.wait_for(tab, browser.FRAMES)
+                if size > 0:  # (its rules come as a sheet of their own)
+                    browser.wait_for(tab, "return document.documentElement.classList"
+                                     ".contains('flowing')")
                 self.assertEqual(self.flowing(tab), size > 0, 'the layout chosen')
                 self.assert_nothing_overlaps_or_is_cut(tab)
 

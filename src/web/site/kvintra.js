@@ -208,7 +208,13 @@ function start() {
   Promise.all(faces).then(() => {
     const cut = [...root.querySelectorAll('.label')].some((label) =>
       label.scrollWidth > label.clientWidth + 1 || label.scrollHeight > label.clientHeight + 1);
-    if (cut) document.documentElement.classList.add('flowing');
+    if (!cut) return;
+    // Its rules come in a sheet of their own, which no first paint waits for.
+    const sheet = document.createElement('link');
+    sheet.rel = 'stylesheet';
+    sheet.href = 'flowing.css';
+    sheet.onload = sheet.onerror = () => document.documentElement.classList.add('flowing');
+    document.head.append(sheet);
   });
   document.documentElement.dataset.ready = 'true';
   window.dispatchEvent(new Event('kvintra-ready'));
