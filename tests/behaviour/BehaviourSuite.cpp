@@ -431,8 +431,10 @@ std::vector<std::string> RunCase(Driver& driver, const Case& c) {
     if (messages > 0) {
         const std::string text = driver.LastMessage();
         expect(text == kRejectionMessage, "the message read \"" + text + "\"");
-        const int buttons = driver.LastMessageButtons();
-        expect(buttons == 1, "the message had " + std::to_string(buttons) + " buttons, not one");
+        if (const std::optional<int> buttons = driver.LastMessageButtons()) {
+            expect(*buttons == 1,
+                   "the message had " + std::to_string(*buttons) + " buttons, not one");
+        }
     }
     const int announced = driver.Announcements();
     expect(announced == c.announced, "figures announced " + std::to_string(announced) +

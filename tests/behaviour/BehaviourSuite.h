@@ -7,6 +7,7 @@
 // supplies a small Driver; RunCase does the rest and lists what did not hold.
 
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -91,7 +92,9 @@ public:
     virtual bool CaretAtStart(std::string_view field) = 0;
     virtual int MessagesShown() = 0;  // since the window opened
     virtual std::string LastMessage() = 0;
-    virtual int LastMessageButtons() = 0;
+    // The buttons of the last message's box, as the toolkit drew it; none where no box is
+    // drawn (the fake view), whose message has no buttons to count.
+    virtual std::optional<int> LastMessageButtons() = 0;
     virtual int Announcements() = 0;  // since the window opened
     virtual bool FocusCueShown() = 0;
     virtual std::string DecimalSeparator() = 0;  // the one the next click uses

@@ -167,7 +167,7 @@ public:
     }
     int MessagesShown() override { return static_cast<int>(view.messages.size()); }
     std::string LastMessage() override { return view.messages.back(); }
-    int LastMessageButtons() override { return 1; }  // what ShowMessage promises
+    std::optional<int> LastMessageButtons() override { return std::nullopt; }  // no box drawn
     int Announcements() override { return view.announcements; }
     bool FocusCueShown() override { return view.focusCue; }
     std::string DecimalSeparator() override { return controller.DecimalSeparator(); }

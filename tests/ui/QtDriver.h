@@ -128,7 +128,7 @@ public:
     }
     int MessagesShown() override { return messages_; }
     std::string LastMessage() override { return lastMessage_.toStdString(); }
-    int LastMessageButtons() override { return lastButtons_; }
+    std::optional<int> LastMessageButtons() override { return lastButtons_; }
     int Announcements() override { return announcements_; }
     bool FocusCueShown() override {
         // The style draws the focus frame only for a focus that came from the keyboard.

@@ -113,7 +113,9 @@ public:
     }
     int MessagesShown() override { return std::stoi(browser_.Ask({"messages"})); }
     std::string LastMessage() override { return browser_.Ask({"lastmessage"}); }
-    int LastMessageButtons() override { return std::stoi(browser_.Ask({"messagebuttons"})); }
+    std::optional<int> LastMessageButtons() override {
+        return std::stoi(browser_.Ask({"messagebuttons"}));
+    }
     int Announcements() override { return std::stoi(browser_.Ask({"announcements"})); }
     bool FocusCueShown() override { return browser_.Ask({"cue"}) == "1"; }
     // What the user chose, not what the page says: a page that missed the change shows

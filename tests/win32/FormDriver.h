@@ -222,7 +222,7 @@ public:
     }
     int MessagesShown() override { return messages_; }
     std::string LastMessage() override { return lastMessage_; }
-    int LastMessageButtons() override { return lastButtons_; }
+    std::optional<int> LastMessageButtons() override { return lastButtons_; }
     bool FocusCueShown() override {
         return !(SendMessageW(Window(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
     }
