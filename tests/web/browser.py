@@ -41,7 +41,8 @@ NARROW_GTK = '* { min-width: 0; min-height: 0; padding: 0; margin: 0; font-size:
 LOCALES = {'sv-SE': 'sv_SE.UTF-8', 'en-US': 'en_US.UTF-8', 'C': 'C.UTF-8'}
 
 
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Answers with the web's own types for the site's files, and logs nothing."""
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
                       '.woff2': 'font/woff2', '.js': 'text/javascript'}
@@ -93,10 +94,18 @@ def serve(site, port=0, headers=None, compress=False, fonts_held=None):
     unless given), with `headers` on every answer, its text and module gzip-compressed if
     `compress`, as most hosts send them, and its faces not before the event `fonts_held` is
     set, where one is given (a slow network's last files); yields the URL."""
-    handler = type('Handler', (_QuietHandler,),
+    handler = type('Handler', (QuietHandler,),
                    {'extra_headers': headers or {}, 'compress': compress,
                     'fonts_held': fonts_held})
-    server = _Server(('127.0.0.1', port), functools.partial(handler, directory=site))
+    with serve_with(functools.partial(handler, directory=site), port) as url:
+        yield url
+
+
+@contextlib.contextmanager
+def serve_with(handler, port=0):
+    """The handler's answers on http://127.0.0.1:PORT/ for as long as the block runs (any
+    free port unless given); yields the URL."""
+    server = _Server(('127.0.0.1', port), handler)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:
@@ -376,6 +385,10 @@ def open_page(tab, url, timeout=20):
 # Resolves after the page's next two frames: what was started before is laid out and drawn.
 FRAMES = ("return new Promise((done) => requestAnimationFrame(() =>"
           " requestAnimationFrame(() => done(true))))")
+
+
+# The answer is shown: the mean, the last of the window's texts a calculation writes.
+CALCULATED = "return document.getElementById('LMv').textContent !== ''"
 
 
 class Timeout(AssertionError):

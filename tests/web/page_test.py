@@ -62,7 +62,7 @@ class EndToEnd(unittest.TestCase):
                 tab.type(value)
                 tab.press('Enter')
             tab.press('Enter')  # on the button: calculates
-            browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
+            browser.wait_for(tab, browser.CALCULATED)
             self.assertEqual(shown(tab), expected_figures(separator, browser.COUPON))
             self.assertEqual(tab.js("return document.activeElement.id"), 'Button1')
             before = shown(tab)
@@ -157,7 +157,7 @@ class WideLayout(unittest.TestCase):
                                 "return m.scrollWidth - m.clientWidth"), 0)
         # And the button takes a click.
         click(tab, 'Button1')
-        browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
+        browser.wait_for(tab, browser.CALCULATED)
 
 
 # The width of a text in an element's font.
@@ -184,7 +184,7 @@ class Phone(unittest.TestCase):
             tab.press('a', control=True)
             tab.type('70')
             press(*browser.center_in_view(tab, 'Button1'))
-            browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
+            browser.wait_for(tab, browser.CALCULATED)
             coupon = ['50', '70'] + ['50'] * 11 + ['0']
             self.assertEqual(shown(tab), expected_figures(',', coupon))
 
@@ -234,7 +234,7 @@ class Offline(unittest.TestCase):
             # An address with a coupon, too.
             tab.get('about:blank')
             browser.open_page(tab, f'{url}#{fragment_of(browser.COUPON)}')
-            browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
+            browser.wait_for(tab, browser.CALCULATED)
             self.assertEqual(shown(tab), expected_figures(',', browser.COUPON))
 
 
@@ -271,7 +271,7 @@ class CouponInTheAddress(unittest.TestCase):
             for name, coupon in coupons.items():
                 with self.subTest(name):
                     self.visit(tab, url, fragment_of(coupon))
-                    browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
+                    browser.wait_for(tab, browser.CALCULATED)
                     self.assertEqual(fields(tab), coupon)
                     self.assertEqual(shown(tab), expected_figures(',', coupon))
                     self.assertEqual(tab.js(FRESH), ['Edit1', 0, True, False])

@@ -73,7 +73,7 @@ def type_coupon(tab, after_each=None):
 
 
 def calculated(tab):
-    browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
+    browser.wait_for(tab, browser.CALCULATED)
     browser.wait_for(tab, browser.FRAMES)
 
 

@@ -5,7 +5,6 @@ reaches a returning visitor whatever the server's caching headers.
    visitor_test.py SITE ARTIFACTS [--engine=chromium|firefox|webkit]"""
 
 import contextlib
-import http.server
 import os
 import shutil
 import sys
@@ -369,7 +368,7 @@ class Languages(unittest.TestCase):
 
     def check_a_click(self, tab):
         tab.click(*tab.center('Button1'))
-        browser.wait_for(tab, "return document.getElementById('LMv').textContent !== ''")
+        browser.wait_for(tab, browser.CALCULATED)
         separator = tab.js("return new Intl.NumberFormat().formatToParts(1.5)"
                            ".find((p) => p.type === 'decimal').value")
         self.assertEqual(tab.js("return document.getElementById('LR7').textContent"),
@@ -423,7 +422,7 @@ class ForcedColours(unittest.TestCase):
                 self.assertEqual(background, text, name)
 
 
-class _Deployments(http.server.SimpleHTTPRequestHandler):
+class _Deployments(browser.QuietHandler):
     """Serves whichever deployment is current, with one caching policy; a build's worker
     only once `held` (an event) is set, where it is given."""
     current = None
@@ -449,9 +448,6 @@ class _Deployments(http.server.SimpleHTTPRequestHandler):
             self.send_header('Cache-Control', self.policy)
         super().end_headers()
 
-    def log_message(self, *args):
-        pass
-
 
 # What a visit saw of the builds, to tell why a new one did not arrive.
 STATE = """
@@ -462,12 +458,6 @@ return navigator.serviceWorker.getRegistration().then((r) => ({
   installing: r.installing && r.installing.state, waiting: r.waiting && r.waiting.state,
   active: r.active && r.active.state}));
 """
-
-
-class _DeploymentServer(http.server.ThreadingHTTPServer):
-    # A browser may drop a connection it no longer needs: nothing to report.
-    def handle_error(self, request, client_address):
-        pass
 
 
 class Update(unittest.TestCase):
@@ -513,24 +503,17 @@ class Update(unittest.TestCase):
         first, second = self.deployments(folder)
         handler = type('Handler', (_Deployments,), {'current': first, 'policy': policy,
                                                     'second': second})
-        server = _DeploymentServer(('127.0.0.1', 0), handler)
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        url = f'http://127.0.0.1:{server.server_address[1]}/'
-        try:
-            with open_tab('sv-SE') as tab:
-                browser.open_page(tab, url)
-                browser.wait_for_offline_copy(tab)
-                # The first build's visit has done looking for a new build before the second
-                # is deployed. (Else that look may find it and begin its install as the visit
-                # ends: WebKitGTK then leaves the install unfinished for the rest of the
-                # session, and every later register() unanswered; seen in 3 of 16 visits.)
-                browser.wait_for(tab, "return document.documentElement.dataset.update === 'looked'")
-                # Another app's cache on the same origin.
-                tab.js("return caches.open('another app').then(() => true)")
-                yield tab, handler, url
-        finally:
-            server.shutdown()
-            server.server_close()
+        with browser.serve_with(handler) as url, open_tab('sv-SE') as tab:
+            browser.open_page(tab, url)
+            browser.wait_for_offline_copy(tab)
+            # The first build's visit has done looking for a new build before the second is
+            # deployed. (Else that look may find it and begin its install as the visit ends:
+            # WebKitGTK then leaves the install unfinished for the rest of the session, and
+            # every later register() unanswered.)
+            browser.wait_for(tab, "return document.documentElement.dataset.update === 'looked'")
+            # Another app's cache on the same origin.
+            tab.js("return caches.open('another app').then(() => true)")
+            yield tab, handler, url
 
     def wait_for_the_visit(self, tab):
         """Until the new build is shown, or the page has looked for a new build and none is
