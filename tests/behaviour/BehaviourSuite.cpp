@@ -14,7 +14,6 @@ namespace {
 using form::Modifiers;
 
 const std::string kButton(form::kButtonName);
-const std::string kOutside = "(none)";  // no control of the window has the focus
 
 std::string Edit(std::size_t row) {
     return form::EditName(row);
@@ -169,14 +168,14 @@ std::vector<Case> Build() {
         const std::string& reached = form::ControlOf(order[tabs % order.size()]).name;
         Case tab = Expect(std::to_string(tabs) + " Tab from the first field reach " + reached,
                           Repeated(Press(Action::Tab), tabs), reached);
-        if (tabs == order.size()) tab.focusWhereTabLeaves = kOutside;
+        if (tabs == order.size()) tab.focusWhereTabLeaves = kNoFocus;
         if (form::FieldRow(form::IdOf(reached))) tab.selection = Selection::Whole;
         tab.focusCue = true;
         all.push_back(tab);
     }
     Case before = Expect("Shift+Tab from the first field goes round to the help panel",
                          {Press(Action::Tab, kShift)}, form::ControlOf(order.back()).name);
-    before.focusWhereTabLeaves = kOutside;
+    before.focusWhereTabLeaves = kNoFocus;
     all.push_back(before);
     Case back = Expect("Shift+Tab from the button goes back to the last field",
                        {FocusedOn(kButton), Press(Action::Tab, kShift)}, Edit(kMatchCount - 1));

@@ -18,6 +18,12 @@
 
 namespace kvintra::behaviour {
 
+// What a driver names as the focus when no control of the window has it.
+inline const std::string kNoFocus = "(none)";
+// How far from a field's right end a click on it lands: where a user clicks to add to its
+// text (and a page's driver too, which takes it on its command line).
+inline constexpr int kClickInsetFromRight = 4;
+
 enum class Action {
     Enter,      // Enter on the focused control, with `held`
     Tab,        // Tab on the focused control, with `held` (Shift: backwards)
@@ -57,7 +63,7 @@ struct Case {
     std::vector<Step> steps;
     // Then:
     std::string focus;
-    // Where the focus is instead when Tab at either end leaves the window (a page); "(none)":
+    // Where the focus is instead when Tab at either end leaves the window (a page); kNoFocus:
     // outside it. Empty: as `focus`.
     std::string focusWhereTabLeaves;
     Selection selection = Selection::Unchecked;

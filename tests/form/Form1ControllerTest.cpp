@@ -108,7 +108,7 @@ public:
     void Enter(Modifiers held) override { KeyDown(Key::Enter, held); }
     // A Tab the window leaves to the page takes the focus out of it.
     void Tab(Modifiers held) override {
-        if (!KeyDown(Key::Tab, held)) view.PutFocus("(none)");
+        if (!KeyDown(Key::Tab, held)) view.PutFocus(behaviour::kNoFocus);
     }
     // Key by key, up to the field's length limit, as every toolkit is told.
     void Type(std::string_view text) override {
@@ -147,7 +147,7 @@ public:
     // A toolkit that forgets the focus while the window is inactive: the controller gives it.
     void Reactivate() override {
         controller.Deactivated();
-        view.PutFocus("(none)");
+        view.PutFocus(behaviour::kNoFocus);
         controller.Activated();
     }
     void PasteFromClipboard(std::string_view text) override {  // ASCII in the table

@@ -49,7 +49,8 @@ public:
         QWidget* target = Find(control);
         // In a field, near the end of its text, where a user clicks to add to it.
         const QPoint at = qobject_cast<QLineEdit*>(target)
-                              ? QPoint(target->width() - 4, target->height() / 2)
+                              ? QPoint(target->width() - kvintra::behaviour::kClickInsetFromRight,
+                                       target->height() / 2)
                               : target->rect().center();
         Closing([&] { QTest::mouseClick(target, Qt::LeftButton, {}, at); });
     }
@@ -113,7 +114,7 @@ public:
 
     std::string FocusName() override {
         QWidget* focus = QApplication::focusWidget();
-        return focus ? focus->objectName().toStdString() : "(none)";
+        return focus ? focus->objectName().toStdString() : kvintra::behaviour::kNoFocus;
     }
     std::string Text(std::string_view control) override {
         QWidget* w = Find(control);

@@ -33,8 +33,12 @@ public:
             dup2(fromChild[1], STDOUT_FILENO);
             close(toChild[1]);
             close(fromChild[0]);
+            // (With the table's own words for the focus outside the window and for where a
+            // click on a field lands.)
+            const std::string inset = std::to_string(behaviour::kClickInsetFromRight);
             execl("/usr/bin/python3", "python3", script.c_str(), site.c_str(), language.c_str(),
-                  engine.c_str(), static_cast<char*>(nullptr));
+                  engine.c_str(), behaviour::kNoFocus.c_str(), inset.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         close(toChild[0]);

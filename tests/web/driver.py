@@ -77,7 +77,7 @@ class Page:
         left, top, width, height, is_field = self.js(
             "const e = document.getElementById(arguments[0]); const r = e.getBoundingClientRect();"
             "return [r.left, r.top, r.width, r.height, e.tagName === 'INPUT'];", name)
-        return (left + width - 4 if is_field else left + width / 2), top + height / 2
+        return (left + width - INSET if is_field else left + width / 2), top + height / 2
 
     def click(self, name):
         self.hands.click(*self.point(name))
@@ -145,11 +145,11 @@ class Page:
     def announcements(self):
         return str(self.js("return window.kvintraAnnouncements"))
 
-    # '(none)' when the focus is outside the window.
+    # NO_FOCUS when the focus is outside the window.
     def focused(self):
         return self.js("const a = document.activeElement;"
                        "if (a.closest('dialog')) return '(message)';"
-                       "return a.closest('#Form1') ? a.id : '(none)'")
+                       "return a.closest('#Form1') ? a.id : arguments[0]", NO_FOCUS)
 
     def text(self, name):
         return self.js("const e = document.getElementById(arguments[0]);"
@@ -179,8 +179,16 @@ class Page:
                               ".classList.contains('focus-cue')") else '0'
 
 
+# The behaviour table's words, given by its program: the focus outside the window, and how
+# far from a field's right end a click on it lands.
+NO_FOCUS = None
+INSET = None
+
+
 def main():
-    site, language, engine = sys.argv[1:4]
+    global NO_FOCUS, INSET
+    site, language, engine, NO_FOCUS, inset = sys.argv[1:6]
+    INSET = int(inset)
     with browser.serve(site) as url, browser.open_tab(engine, language) as tab:
         page = Page(tab, url)
         for line in sys.stdin:

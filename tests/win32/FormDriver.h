@@ -117,7 +117,7 @@ public:
         for (const form::Control& c : form::Controls()) {
             if (Control(c.name) == focus) return c.name;
         }
-        return "(none)";
+        return behaviour::kNoFocus;
     }
 
     // The control's place in the window's client area.
@@ -146,7 +146,8 @@ public:
         // In a field, near the end of its text, where a user clicks to add to it.
         const bool field = form::FieldRow(form::IdOf(control)).has_value();
         const LPARAM at =
-            MAKELPARAM(field ? client.right - 4 : client.right / 2, client.bottom / 2);
+            MAKELPARAM(field ? client.right - behaviour::kClickInsetFromRight : client.right / 2,
+                       client.bottom / 2);
         SettleFocus();
         Closing([&] {
             // Sent, not posted: nothing (a late activation from the window manager) comes
