@@ -279,7 +279,7 @@ def _chromium(language, width, height, mobile, minimum_font_size, eager):
         tab.touch = mobile
         if minimum_font_size:
             # Chromium may read the profile's minimum font size only after its first page
-            # has begun (seen in 1 start of 3), and keeps a page's: the tab is ready once a
+            # has begun, and keeps a page's: the tab is ready once a
             # page opened anew shows it (in text of 4 pixels: text of 1 pixel was left as it was).
             deadline = time.monotonic() + 10
             while True:
@@ -428,7 +428,7 @@ return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame((
 def center_in_view(tab, element_id, block='center'):
     """Brings an element into view, as a user scrolls to what they touch next, and gives its
     middle once the page holds still: a browser may yet scroll on its own to the field that
-    was typed in (Firefox did, after the keys had been answered, 1 run in 12)."""
+    was typed in (Firefox may, after the keys have been answered)."""
     wait_for(tab, _STILL_IN_VIEW, 10, element_id, block)
     return tab.center(element_id)
 
