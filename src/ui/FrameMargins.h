@@ -11,8 +11,8 @@ class QWidget;
 
 namespace kvintra::qt {
 
-// In device-independent pixels. Creates the native window if it does not exist yet; waits at
-// most a quarter of a second for the window manager.
+// In device-independent pixels. Creates the native window if it does not exist yet; waits for
+// the window manager's answer at most a quarter of a second.
 QMargins ExpectedFrameMargins(QWidget& window);
 
 }  // namespace kvintra::qt
