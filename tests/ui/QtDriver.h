@@ -85,12 +85,7 @@ public:
     }
     void OpenAndCloseContextMenu() override {
         QWidget* target = Focused();
-        // The menu runs its own loop: Escape reaches it from a timer, as the user's key.
-        QTimer::singleShot(50, [] {
-            if (QWidget* menu = QApplication::activePopupWidget()) {
-                QTest::keyClick(menu, Qt::Key_Escape);
-            }
-        });
+        const MenuCloser closer;  // Escape, once the menu is shown
         const QPoint at = target->rect().center();
         QContextMenuEvent open(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
         QApplication::sendEvent(target, &open);
