@@ -10,7 +10,6 @@
 #include <string>
 
 #include "FormDriver.h"
-#include "ModalCloser.h"
 #include "form/FieldPaste.h"
 
 namespace kvintra {

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -181,11 +183,16 @@ public:
     void OpenAndCloseContextMenu() override {
         SettleFocus();
         HWND target = GetFocus();
-        // The menu runs its own loop; a timer there closes it, as Escape would.
-        const UINT_PTR timer =
-            SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+        // The menu runs its own loop, and tells its owner (the field) when that loop has
+        // nothing to do: the menu is open. It is closed from there, as Escape would.
+        const SUBCLASSPROC closeWhenIdle = [](HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam, UINT_PTR, DWORD_PTR) -> LRESULT {
+            if (message == WM_ENTERIDLE && wParam == MSGF_MENU) EndMenu();
+            return DefSubclassProc(window, message, wParam, lParam);
+        };
+        SetWindowSubclass(target, closeWhenIdle, 1, 0);
         SendMessageW(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target), MAKELPARAM(-1, -1));
-        KillTimer(nullptr, timer);
+        RemoveWindowSubclass(target, closeWhenIdle, 1);
         Settle();
     }
     void Reactivate() override {
