@@ -5,21 +5,30 @@
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts)
 file(COPY ${PAGES} DESTINATION ${SITE})
+# What the window's description gives the site, each part a file: the window's HTML, each
+# control's places, the media condition of a viewport too small for it, its colour and the
+# credits' size.
+set(parts ${SITE}/../page-window)
+file(REMOVE_RECURSE ${parts})
+file(MAKE_DIRECTORY ${parts})
+execute_process(COMMAND ${NODE} ${PAGE_WINDOW} ${parts} COMMAND_ERROR_IS_FATAL ANY)
+foreach(part window.html places.css too-small cream credit-size)
+    file(READ ${parts}/${part} contents)
+    string(MAKE_C_IDENTIFIER ${part} name)
+    set(part_${name} "${contents}")
+endforeach()
 # The window's colour, name and description, each set once (the description, CMake).
-execute_process(COMMAND ${NODE} ${PAGE_WINDOW} --cream OUTPUT_VARIABLE CREAM
-                COMMAND_ERROR_IS_FATAL ANY)
+set(CREAM "${part_cream}")
 configure_file(${PAGES_DIR}/style.css ${SITE}/style.css @ONLY)
 # Each control's places, from the description.
-execute_process(COMMAND ${NODE} ${PAGE_WINDOW} --css OUTPUT_VARIABLE places
-                COMMAND_ERROR_IS_FATAL ANY)
+set(places "${part_places_css}")
 file(APPEND ${SITE}/style.css "\n/* Each control's places (written from the window's description). */\n${places}")
 # The flowing layout's rules, under each condition that calls for it: in the page's sheet for
 # a viewport where the designed window does not fit whole and for a touch screen; in a sheet
 # of their own, which the page's script loads when it has found the page too small for the
 # user's fonts (nested rules, under html.flowing), so that no first paint waits for that copy.
 file(READ ${PAGES_DIR}/flowing.css flowing)
-execute_process(COMMAND ${NODE} ${PAGE_WINDOW} --too-small OUTPUT_VARIABLE too_small
-                COMMAND_ERROR_IS_FATAL ANY)
+set(too_small "${part_too_small}")
 file(APPEND ${SITE}/style.css "\n@media ${too_small}, (pointer: coarse) {\n${flowing}}\n")
 file(WRITE ${SITE}/flowing.css "html.flowing {\n${flowing}}\n")
 # The sheets as they are served (the page's is written into the page, whose every byte a
@@ -40,7 +49,7 @@ file(COPY ${CORE} DESTINATION ${SITE})
 # The page, with the window's controls written in from the description, and its style sheet:
 # nothing is fetched before the first paint. The page's own policy allows that one inline
 # sheet by its hash; the sheet stays a file for a host whose policy refuses the copy.
-execute_process(COMMAND ${NODE} ${PAGE_WINDOW} OUTPUT_VARIABLE window COMMAND_ERROR_IS_FATAL ANY)
+set(window "${part_window_html}")
 file(READ ${PAGES_DIR}/index.html page)
 set(KVINTRA_WINDOW "${window}")
 file(READ ${SITE}/style.css STYLE)
@@ -55,8 +64,7 @@ file(WRITE ${SITE}/index.html "${page}")
 # drawn in the designed face), the Arabic decimal separator of the figures, and every
 # character of the page. MS Sans Serif has no outlines, only images, which browsers drop:
 # it is given outlines drawn from its 13-pixel images first (the credits are drawn at 13).
-execute_process(COMMAND ${NODE} ${PAGE_WINDOW} --credit-size OUTPUT_VARIABLE credit_size
-                COMMAND_ERROR_IS_FATAL ANY)
+set(credit_size "${part_credit_size}")
 execute_process(COMMAND ${PYTHON} ${BITMAP_OUTLINES} ${WINE_FONTS}/ms_sans_serif.ttf ${credit_size}
                         ${SITE}/fonts/ms_sans_serif.ttf COMMAND_ERROR_IS_FATAL ANY)
 foreach(face tahoma ms_sans_serif)

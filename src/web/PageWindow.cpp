@@ -1,15 +1,19 @@
 // Writes Kvintra's window from the window's description, for the site (the build runs it
-// under Node): as HTML for index.html, every control in its order, which is the tab order's
-// too, each element's id its designer name, with the message box and the live region; with
-// --css, the rules that place them, for the style sheet: each control's designed place, the
-// cell a growing label may take, and its cell of the flowing layout, in custom properties (a
-// style sheet, not style attributes, so that a host's strict style policy leaves the layout
-// whole); with --cream, the window's colour for the other files. The page then shows the
-// window at its first paint, and the module only attaches to it.
+// under Node, once, and reads each part from its file): as HTML for index.html, every
+// control in its order, which is the tab order's too, each element's id its designer name,
+// with the message box and the live region; the rules that place them, for the style sheet:
+// each control's designed place, the cell a growing label may take, and its cell of the
+// flowing layout, in custom properties (a style sheet, not style attributes, so that a
+// host's strict style policy leaves the layout whole); the media condition of a viewport
+// too small for the designed window; the window's colour and the credits' size for the
+// other files. The page then shows the window at its first paint, and the module only
+// attaches to it.
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +26,7 @@
 
 namespace {
 
+namespace form = kvintra::form;
 using kvintra::form::Control;
 using kvintra::form::Kind;
 
@@ -114,7 +119,6 @@ std::string Rule(const Control& design) {
 
 // The field a match's name names: the one beside it in its row.
 const Control* FieldNamedBy(const Control& label) {
-    namespace form = kvintra::form;
     if (label.kind != Kind::Label || label.role.region != form::Region::Inputs) return nullptr;
     return &form::ControlOf(form::FieldId(static_cast<std::size_t>(label.role.line)));
 }
@@ -172,46 +176,39 @@ std::string Element(const Control& design) {
     return html;
 }
 
-}  // namespace
+// The window's colour alone, as the page's other files want it (#rrggbb).
+std::string Cream() {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", form::kCream.red, form::kCream.green,
+                  form::kCream.blue);
+    return hex;
+}
 
-int main(int argc, char** argv) {
-    namespace form = kvintra::form;
-    // The window's colour alone, as the page's other files want it (#rrggbb).
-    if (argc > 1 && std::string_view(argv[1]) == "--cream") {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", form::kCream.red, form::kCream.green,
-                      form::kCream.blue);
-        std::cout << hex;
-        return 0;
-    }
-    // The size the credits' face is drawn at from its images.
-    if (argc > 1 && std::string_view(argv[1]) == "--credit-size") {
-        std::cout << form::kCreditImageSize;
-        return 0;
-    }
-    // The media condition of a viewport too small for the designed window: narrower than it
-    // with six pixels each side, or lower than it.
-    if (argc > 1 && std::string_view(argv[1]) == "--too-small") {
-        std::cout << "(max-width: " << Pixels(form::kClientWidth + 12)
-                  << "), (max-height: " << Pixels(form::kClientHeight - 1) << ")";
-        return 0;
-    }
-    if (argc > 1 && std::string_view(argv[1]) == "--css") {
-        std::cout << "#" << kvintra::web::PageId("window")
-                  << " {\n  --width: " << Pixels(form::kClientWidth)
-                  << ";\n  --height: " << Pixels(form::kClientHeight)
-                  << ";\n  --cream: " << Colour(form::kCream)
-                  << ";\n  --ink: " << Colour(form::kBlack)
-                  << ";\n  --face: " << Face(form::kWindowFont)
-                  << ";\n  --credit-face: " << Face(form::kCreditFont)
-                  << ";\n  --credit-size: " << Pixels(form::kCreditImageSize)
-                  << ";\n  --text-size: " << Pixels(form::kWindowFont.pixelHeight)
-                  << ";\n  --line: " << Pixels(form::kTextHeight) << ";\n}\n";
-        for (const Control& design : form::Controls()) std::cout << Rule(design);
-        return 0;
-    }
+// The media condition of a viewport too small for the designed window: narrower than it with
+// six pixels each side, or lower than it.
+std::string TooSmall() {
+    return "(max-width: " + Pixels(form::kClientWidth + 12) +
+           "), (max-height: " + Pixels(form::kClientHeight - 1) + ")";
+}
+
+std::string Places() {
+    std::ostringstream css;
+    css << "#" << kvintra::web::PageId("window") << " {\n  --width: " << Pixels(form::kClientWidth)
+        << ";\n  --height: " << Pixels(form::kClientHeight)
+        << ";\n  --cream: " << Colour(form::kCream) << ";\n  --ink: " << Colour(form::kBlack)
+        << ";\n  --face: " << Face(form::kWindowFont)
+        << ";\n  --credit-face: " << Face(form::kCreditFont)
+        << ";\n  --credit-size: " << Pixels(form::kCreditImageSize)
+        << ";\n  --text-size: " << Pixels(form::kWindowFont.pixelHeight)
+        << ";\n  --line: " << Pixels(form::kTextHeight) << ";\n}\n";
+    for (const Control& design : form::Controls()) css << Rule(design);
+    return css.str();
+}
+
+std::string Window() {
     using kvintra::web::PageId;
-    std::cout << "<div id=\"" << PageId("window") << "\">\n";
+    std::ostringstream html;
+    html << "<div id=\"" << PageId("window") << "\">\n";
     // Each part of the narrow arrangement in an element of its own (the designed window
     // places the controls as if it were not there), its controls row by row: the headers
     // before the rows they head. The tab order is the same. The two tables share an element
@@ -219,8 +216,8 @@ int main(int argc, char** argv) {
     for (const auto& [part, name] : {std::pair{form::NarrowPart::Inputs, "inputs"},
                                      std::pair{form::NarrowPart::Results, "results"},
                                      std::pair{form::NarrowPart::Below, "below"}}) {
-        if (part == form::NarrowPart::Inputs) std::cout << "<div class=\"tables\">\n";
-        if (part == form::NarrowPart::Below) std::cout << "</div>\n";
+        if (part == form::NarrowPart::Inputs) html << "<div class=\"tables\">\n";
+        if (part == form::NarrowPart::Below) html << "</div>\n";
         std::vector<const Control*> members;
         for (const Control& design : form::Controls()) {
             const auto cell = form::NarrowCellOf(design);
@@ -229,18 +226,44 @@ int main(int argc, char** argv) {
         std::stable_sort(members.begin(), members.end(), [](const Control* a, const Control* b) {
             return form::NarrowCellOf(*a)->row < form::NarrowCellOf(*b)->row;
         });
-        std::cout << "<div class=\"part " << name << "\">\n";
-        for (const Control* design : members) std::cout << Element(*design) << "\n";
-        std::cout << "</div>\n";
+        html << "<div class=\"part " << name << "\">\n";
+        for (const Control* design : members) html << Element(*design) << "\n";
+        html << "</div>\n";
     }
     // Tells a screen reader, once per calculation, that the results changed.
-    std::cout << "<div id=\"" << PageId("announcement")
-              << "\" class=\"announcement\" aria-live=\"polite\"></div>\n";
+    html << "<div id=\"" << PageId("announcement")
+         << "\" class=\"announcement\" aria-live=\"polite\"></div>\n";
     // The message: a modal dialog with the title, the text and one OK button.
-    std::cout << "<dialog id=\"" << PageId("message") << "\" aria-labelledby=\""
-              << PageId("messageTitle") << "\" aria-describedby=\"" << PageId("messageText")
-              << "\"><h2 id=\"" << PageId("messageTitle") << "\"></h2><p id=\""
-              << PageId("messageText") << "\"></p><button id=\"" << PageId("messageOk")
-              << "\" type=\"button\" autofocus>OK</button></dialog>\n</div>\n";
+    html << "<dialog id=\"" << PageId("message") << "\" aria-labelledby=\""
+         << PageId("messageTitle") << "\" aria-describedby=\"" << PageId("messageText")
+         << "\"><h2 id=\"" << PageId("messageTitle") << "\"></h2><p id=\"" << PageId("messageText")
+         << "\"></p><button id=\"" << PageId("messageOk")
+         << "\" type=\"button\" autofocus>OK</button></dialog>\n</div>\n";
+    return html.str();
+}
+
+}  // namespace
+
+// Writes each part into the folder given, a file each.
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: page_window FOLDER\n";
+        return 2;
+    }
+    const std::pair<const char*, std::string> parts[] = {
+        {"window.html", Window()},
+        {"places.css", Places()},
+        {"cream", Cream()},
+        {"too-small", TooSmall()},
+        {"credit-size", std::to_string(form::kCreditImageSize)},
+    };
+    for (const auto& [name, text] : parts) {
+        std::ofstream out(std::string(argv[1]) + "/" + name, std::ios::binary);
+        out << text;
+        if (!out.flush()) {
+            std::cerr << "page_window: cannot write " << name << "\n";
+            return 1;
+        }
+    }
     return 0;
 }
