@@ -1,17 +1,14 @@
 #pragma once
-// Closes every message box that the window under test opens while the closer lives, from a
-// thread that polls for one, so that an unexpected box fails a test instead of hanging it,
-// however late it opens. Counts the boxes and keeps the last one's text and number of
-// buttons.
+// Closes every message box that the window under test opens while the closer lives, as OK
+// would, once the box is activated (a hook on the thread's windows sees it; the close is
+// posted to the box's own loop), so that an unexpected box fails a test instead of hanging
+// it. Counts the boxes and keeps the last one's text and number of buttons.
 
 #include <windows.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "win32/Utf16.h"
 
@@ -19,45 +16,37 @@ namespace kvintra::test {
 
 class ModalCloser {
 public:
-    explicit ModalCloser(HWND owner) : owner_(owner), thread_([this] { Poll(); }) {}
-    ~ModalCloser() {
-        stop_ = true;
-        thread_.join();
+    explicit ModalCloser(HWND owner) : owner_(owner) {
+        current_ = this;
+        hook_ = SetWindowsHookExW(WH_CBT, &Activating, nullptr, GetCurrentThreadId());
     }
+    ~ModalCloser() {
+        UnhookWindowsHookEx(hook_);
+        current_ = nullptr;
+    }
+    ModalCloser(const ModalCloser&) = delete;
+    ModalCloser& operator=(const ModalCloser&) = delete;
 
     int count() const { return count_; }
-    std::string text() const {
-        std::lock_guard lock(mutex_);
-        return text_;
-    }
+    std::string text() const { return text_; }
     int buttons() const { return buttons_; }
 
 private:
-    void Poll() {
-        while (!stop_) {
-            HWND box = FindBox();
-            if (box) Close(box);
-            Sleep(10);
-        }
+    static LRESULT CALLBACK Activating(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_ACTIVATE && current_) current_->Close(reinterpret_cast<HWND>(wParam));
+        return CallNextHookEx(nullptr, code, wParam, lParam);
     }
 
-    // A dialog owned by the window, shown: what MessageBoxW opens.
-    HWND FindBox() const {
-        HWND candidate = nullptr;
-        while ((candidate = FindWindowExW(nullptr, candidate, L"#32770", nullptr))) {
-            if (GetWindow(candidate, GW_OWNER) == owner_ && IsWindowVisible(candidate)) {
-                return candidate;
-            }
-        }
-        return nullptr;
-    }
-
+    // A dialog owned by the window: what MessageBoxW opens.
     void Close(HWND box) {
+        wchar_t kind[16] = {};
+        GetClassNameW(box, kind, 16);
+        if (std::wstring_view(kind) != L"#32770" || GetWindow(box, GW_OWNER) != owner_) return;
+        if (box == closed_) return;  // activated again before OK arrived
         int buttons = 0;
         std::wstring text;
         for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            wchar_t kind[32] = {};
-            GetClassNameW(child, kind, 32);
+            GetClassNameW(child, kind, 16);
             if (std::wstring_view(kind) == L"Button") ++buttons;
             // The message is the box's static text (control id 0xFFFF).
             if (GetDlgCtrlID(child) == 0xFFFF) {
@@ -66,29 +55,20 @@ private:
                 text = buffer;
             }
         }
-        {
-            std::lock_guard lock(mutex_);
-            text_ = win32::Narrow(text);
-        }
+        text_ = win32::Narrow(text);
         buttons_ = buttons;
         ++count_;
-        // What pressing OK does.
-        SendMessageW(box, WM_COMMAND, IDOK, 0);
-        // Gone at once, as OK closes it; a box that stays ends the test run loudly.
-        for (int i = 0; i < 3000 && IsWindow(box); ++i) Sleep(10);
-        if (IsWindow(box)) {
-            std::fputs("ModalCloser: the message box did not close after OK\n", stderr);
-            std::abort();
-        }
+        closed_ = box;
+        PostMessageW(box, WM_COMMAND, IDOK, 0);  // what pressing OK does, in the box's loop
     }
 
+    static inline ModalCloser* current_ = nullptr;
     HWND owner_;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> count_{0};
-    std::atomic<int> buttons_{0};
-    mutable std::mutex mutex_;
+    HHOOK hook_ = nullptr;
+    HWND closed_ = nullptr;
+    int count_ = 0;
+    int buttons_ = 0;
     std::string text_;
-    std::thread thread_;
 };
 
 }  // namespace kvintra::test
