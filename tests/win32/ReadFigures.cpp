@@ -1,7 +1,7 @@
 // Reads what a running Kvintra window shows, from outside, the way an accessibility tool
 // would: finds the window by its class and title and prints, one per line in UTF-8, the
 // fourteen field texts, then the seventeen result captions in output order (LR14 … LR0,
-// Label20, LMv). Waits up to ten seconds for the window.
+// Label20, LMv). The window must be up: the test that runs it has found it first.
 //   read_figures.exe
 
 #include <windows.h>
@@ -25,11 +25,8 @@ std::string TextOf(HWND window, kvintra::form::ControlId id) {
 }  // namespace
 
 int wmain() {
-    HWND window = nullptr;
-    for (int i = 0; i < 100 && !window; ++i) {
-        window = FindWindowW(kvintra::win32::TForm1::kClassName, L"Kvintra");
-        if (!window) Sleep(100);
-    }
+    // (Run once the window is up: the test has found it before.)
+    HWND window = FindWindowW(kvintra::win32::TForm1::kClassName, L"Kvintra");
     if (!window) {
         std::fputs("no Kvintra window\n", stderr);
         return 1;
