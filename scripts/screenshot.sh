@@ -13,7 +13,7 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 window=$(wait_for_window "$pid")
-sleep 0.5  # let the first paint finish
+wait_until_drawn "$window"
 
 read -r x y w h < <(framed_geometry "$window")
 import -window root -crop "${w}x${h}+${x}+${y}" +repage "$out"
