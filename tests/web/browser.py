@@ -351,8 +351,11 @@ def _webkit(language, width, height, mobile, minimum_font_size, eager):
         deadline = time.monotonic() + 10
         while True:
             inner = driver.execute_script("return [innerWidth, innerHeight]")
-            if inner == [width, height] or time.monotonic() > deadline:
+            if inner == [width, height]:
                 break
+            if time.monotonic() > deadline:
+                raise Timeout(f'WebKit kept a viewport of {inner[0]}x{inner[1]}, not the'
+                              f' {width}x{height} asked for, for 10 s')
             size = driver.get_window_size()
             driver.set_window_size(size['width'] + width - inner[0],
                                    size['height'] + height - inner[1])
