@@ -265,10 +265,6 @@ const Control& ControlOf(ControlId id) {
     return Controls().at(id.Index());
 }
 
-const Control& ControlNamed(std::string_view name) {
-    return ControlOf(IdOf(name));
-}
-
 Rect TextCell(const Control& label) {
     const Rect& own = label.rect;
     int leftmost = 0;

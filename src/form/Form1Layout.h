@@ -109,7 +109,6 @@ ControlId IdOf(std::string_view name);
 // The same for a name from outside the program (a script, a test): none when unknown.
 std::optional<ControlId> FindControl(std::string_view name);
 const Control& ControlOf(ControlId id);
-const Control& ControlNamed(std::string_view name);
 
 // The cell a label that grows to its text may take: from the nearest vertical grid line on
 // its left to the nearest on its right, in the label's rows (the window's edges where there

@@ -82,7 +82,7 @@ std::vector<Case> Build() {
     Case start = Expect("at start the first field has the focus and the defaults", {}, Edit(0));
     start.selection = Selection::Whole;
     for (std::size_t row = 0; row < kMatchCount; ++row) {
-        start.texts.emplace_back(Edit(row), form::ControlNamed(Edit(row)).text);
+        start.texts.emplace_back(Edit(row), form::ControlOf(form::IdOf(Edit(row))).text);
     }
     all.push_back(start);
 

@@ -135,7 +135,7 @@ TEST(Form1Layout, EveryControlAsDesigned) {
     }
     // And nothing else but the help panel.
     EXPECT_EQ(Controls().size(), std::size(kDesign) + 1);
-    const Control& memo = ControlNamed(kMemoName);
+    const Control& memo = ControlOf(IdOf(kMemoName));
     EXPECT_EQ(memo.kind, Kind::Memo);
     EXPECT_EQ(memo.rect, (Rect{366, 27, 227, 329}));
 }
@@ -153,8 +153,8 @@ TEST(Form1Layout, ResultsAreRightAlignedAndFixedAndOnlyCreditsUseTheCreditFont) 
         EXPECT_LE(c.rect.left + c.rect.width, kClientWidth) << c.name;
         EXPECT_LE(c.rect.top + c.rect.height, kClientHeight) << c.name;
     }
-    EXPECT_EQ(ControlNamed("LR13").accessibleName, "13 rätt");
-    EXPECT_EQ(ControlNamed("Edit3").accessibleName, "Match 3, sannolikhet i procent");
+    EXPECT_EQ(ControlOf(IdOf("LR13")).accessibleName, "13 rätt");
+    EXPECT_EQ(ControlOf(IdOf("Edit3")).accessibleName, "Match 3, sannolikhet i procent");
 }
 
 TEST(Form1Layout, EachMatchLabelJustBeforeItsFieldAndFocusTakersInTabOrder) {
@@ -207,7 +207,7 @@ TEST(Form1Layout, IdsNameTheirControls) {
 
 TEST(Form1Layout, AGrownLabelStaysInItsCell) {
     // "Sannolikhet" over the fields: its cell runs between the grid lines at 90 and 161.
-    const Control& header = ControlNamed("Label22");
+    const Control& header = ControlOf(IdOf("Label22"));
     ASSERT_EQ(header.rect, (Rect{100, 29, 55, 13}));
     struct Case {
         int textWidth;
@@ -222,7 +222,7 @@ TEST(Form1Layout, AGrownLabelStaysInItsCell) {
         EXPECT_EQ(GrownToText(header, c.textWidth), c.expected) << c.textWidth;
     }
     // The credits have no line to their right.
-    EXPECT_EQ(GrownToText(ControlNamed("Label39"), 130), (Rect{410, 362, 130, 13}));
+    EXPECT_EQ(GrownToText(ControlOf(IdOf("Label39")), 130), (Rect{410, 362, 130, 13}));
 }
 
 TEST(Form1Layout, AGrowingLabelsCellLiesBetweenItsGridLines) {
@@ -236,7 +236,7 @@ TEST(Form1Layout, AGrowingLabelsCellLiesBetweenItsGridLines) {
              Case{"Label8", {201, 29, 40, 13}},     // "Antal": between 199 and 242
              Case{"Label39", {324, 362, 303, 13}},  // the credits: from the table to the edge
          }) {
-        EXPECT_EQ(TextCell(ControlNamed(c.label)), c.cell) << c.label;
+        EXPECT_EQ(TextCell(ControlOf(IdOf(c.label))), c.cell) << c.label;
     }
 }
 
@@ -287,7 +287,7 @@ TEST(Form1Layout, HelpTextLineByLine) {
     std::string joined;
     for (const auto line : expected) joined += std::string(line) + "\n";
     joined.pop_back();
-    EXPECT_EQ(ControlNamed(kMemoName).text, joined);
+    EXPECT_EQ(ControlOf(IdOf(kMemoName)).text, joined);
 }
 
 }  // namespace

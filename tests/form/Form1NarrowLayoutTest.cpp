@@ -15,7 +15,7 @@ namespace kvintra::form {
 namespace {
 
 NarrowCell CellOf(std::string_view name) {
-    const auto cell = NarrowCellOf(ControlNamed(name));
+    const auto cell = NarrowCellOf(ControlOf(IdOf(name)));
     EXPECT_TRUE(cell.has_value()) << name;
     return cell.value_or(NarrowCell{});
 }
@@ -48,7 +48,7 @@ TEST(NarrowLayout, EachMatchIsARowOfItsLabelAndItsFieldLevelWithAResult) {
         const int line = kNarrowHeaderRows + 1 + static_cast<int>(row);
         EXPECT_EQ(field, At(NarrowPart::Inputs, line, 2)) << EditName(row);
         const std::string& label = grid.at({NarrowPart::Inputs, line, 1});
-        EXPECT_EQ(ControlNamed(label).text, "Match " + std::to_string(row + 1));
+        EXPECT_EQ(ControlOf(IdOf(label)).text, "Match " + std::to_string(row + 1));
         EXPECT_EQ(CellOf(ResultLabelName(kOutcomeCount - 1 - row)).row, line);
     }
 }
@@ -64,7 +64,7 @@ TEST(NarrowLayout, EachResultIsARowOfItsCountAndItsFigureUnderTheHeaders) {
         const NarrowCell figure = CellOf(ResultLabelName(correct));
         const int line = kNarrowHeaderRows + 1 + static_cast<int>(row);
         EXPECT_EQ(figure, At(NarrowPart::Results, line, 2));
-        EXPECT_EQ(ControlNamed(grid.at({NarrowPart::Results, line, 1})).text,
+        EXPECT_EQ(ControlOf(IdOf(grid.at({NarrowPart::Results, line, 1}))).text,
                   std::to_string(correct));
     }
     // The headers stacked as designed: "Antal" over "rätt", "Sannolikhet" over "[%]".
