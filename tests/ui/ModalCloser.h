@@ -12,13 +12,17 @@
 #include <QPointer>
 #include <QtTest>
 
-class ModalCloser : public QObject {
+// Sees every event of the application while it lives.
+class ApplicationFilter : public QObject {
 public:
-    ModalCloser() { QApplication::instance()->installEventFilter(this); }
-    ~ModalCloser() override { QApplication::instance()->removeEventFilter(this); }
-    ModalCloser(const ModalCloser&) = delete;
-    ModalCloser& operator=(const ModalCloser&) = delete;
+    ApplicationFilter() { QApplication::instance()->installEventFilter(this); }
+    ~ApplicationFilter() override { QApplication::instance()->removeEventFilter(this); }
+    ApplicationFilter(const ApplicationFilter&) = delete;
+    ApplicationFilter& operator=(const ApplicationFilter&) = delete;
+};
 
+class ModalCloser : public ApplicationFilter {
+public:
     int count() const { return count_; }
     QString text() const { return text_; }
     qsizetype buttons() const { return buttons_; }
@@ -53,13 +57,7 @@ private:
 // Closes every menu that opens while it lives with Escape, as the user's key, once the menu
 // is the application's active popup and its window has the focus (from the menu's own loop:
 // it is shown first, and the platform hands it the focus after).
-class MenuCloser : public QObject {
-public:
-    MenuCloser() { QApplication::instance()->installEventFilter(this); }
-    ~MenuCloser() override { QApplication::instance()->removeEventFilter(this); }
-    MenuCloser(const MenuCloser&) = delete;
-    MenuCloser& operator=(const MenuCloser&) = delete;
-
+class MenuCloser : public ApplicationFilter {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (auto* menu = qobject_cast<QMenu*>(watched); menu && event->type() == QEvent::Show) {
