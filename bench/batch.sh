@@ -6,11 +6,12 @@
 # beside their number and beside what the machine gives work that shares nothing: the same
 # coupons split among as many one-thread processes, run at once. (A shared or virtual
 # machine's cores are seldom as fast together as one alone: busy neighbours, a lower clock
-# when all are busy.)
-#   bench/batch.sh [COUPONS]   (default 200000)
+# when all are busy.) The default batch is long enough on many cores that what every run
+# pays once, the process's start and the idle cores' waking, weighs little beside the work.
+#   bench/batch.sh [COUPONS]   (default 1000000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-coupons=${1:-200000}
+coupons=${1:-1000000}
 bash scripts/build.sh release >/dev/null
 calc=build-release/src/cli/kvintra-calc
 input=$(mktemp)
