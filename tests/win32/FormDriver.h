@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
@@ -40,6 +41,7 @@ public:
     ~FormDriver() override {
         SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator_);  // as it was
         if (announced_) UnhookWinEvent(announced_);
+        DestroyWindow(marker_);
     }
 
     // Puts text on the clipboard, as copying it in another program does.
@@ -58,36 +60,52 @@ public:
     HWND Window() const { return form_->Handle(); }
     HWND Control(std::string_view name) const { return form_->Control(name); }
 
-    // Handles every message already waiting, as the program's loop does (RunMessageLoop),
-    // then returns.
-    void PumpMessages() {
-        MSG message{};
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) continue;
-            if (IsWindow(Window()) && IsDialogMessageW(Window(), &message)) continue;
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-
-    // Lets the window handle everything waiting, a few times over.
+    // Lets the window handle everything waiting and everything that handling it posts, then
+    // draws what it has to: a marker posted behind the waiting messages (posted messages
+    // come in order) arrives with nothing handled before it. It goes to a window of its own,
+    // so that it counts when a message box's loop is the one that dispatches it.
     void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            PumpMessages();
-            Sleep(5);
+        for (bool handled = true; handled;) {
+            settled_ = false;
+            PostMessageW(marker_, kSettled, 0, 0);
+            handled = false;
+            MSG message{};
+            while (!settled_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+                if (message.hwnd == marker_) {
+                    DispatchMessageW(&message);
+                    continue;
+                }
+                Handle(message);
+                handled = true;
+            }
+        }
+        RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+
+    // Settles until `reached` holds, waking for each new message: under Wine the window
+    // manager activates windows in its own time. Fails the test if it never holds.
+    template <typename Condition>
+    void SettleUntil(Condition reached, const char* what) {
+        const ULONGLONG deadline = GetTickCount64() + 10'000;
+        for (Settle(); !reached(); Settle()) {
+            const ULONGLONG now = GetTickCount64();
+            if (now >= deadline) {
+                ADD_FAILURE() << "waited 10 s for " << what;
+                return;
+            }
+            MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(deadline - now), QS_ALLINPUT,
+                                        MWMO_INPUTAVAILABLE);
         }
     }
 
-    // Settles until a control of the window has the focus: under Wine the window is
-    // activated by the X server's window manager, in its own time. A window that has the
-    // focus once what is waiting is handled does not wait.
+    // Settles until a control of the window has the focus.
     void SettleFocus() {
-        for (int i = 0; i < 300; ++i) {
-            PumpMessages();
-            HWND focus = GetFocus();
-            if (focus && IsChild(form_->Handle(), focus)) return;
-            Settle();
-        }
+        SettleUntil(
+            [this] {
+                HWND focus = GetFocus();
+                return focus && IsChild(form_->Handle(), focus);
+            },
+            "a control of the window to have the focus");
     }
 
     void Press(WPARAM key, form::Modifiers held = {}) {
@@ -200,7 +218,8 @@ public:
             CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
                             200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         SetForegroundWindow(other);
-        for (int i = 0; i < 300 && GetForegroundWindow() != other; ++i) Settle();
+        SettleUntil([other] { return GetForegroundWindow() == other; },
+                    "the other window to be active");
         DestroyWindow(other);
         SetForegroundWindow(Window());
         SettleFocus();
@@ -237,6 +256,36 @@ public:
     std::string DecimalSeparator() override { return form_->Controller().DecimalSeparator(); }
 
 private:
+    static constexpr UINT kSettled = WM_APP;
+
+    static HWND MarkerWindow() {
+        static const ATOM kind = [] {
+            WNDCLASSW c{};
+            c.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+                if (message == kSettled) {
+                    settled_ = true;
+                    return 0;
+                }
+                return DefWindowProcW(window, message, wParam, lParam);
+            };
+            c.hInstance = GetModuleHandleW(nullptr);
+            c.lpszClassName = L"KvintraTestSettled";
+            return RegisterClassW(&c);
+        }();
+        return CreateWindowExW(0, MAKEINTATOM(kind), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    }
+    static inline bool settled_ = false;
+    HWND marker_ = MarkerWindow();
+
+    // As the program's loop handles a message (RunMessageLoop).
+    void Handle(MSG& message) {
+        if (message.message == WM_QUIT) return;
+        if (IsWindow(Window()) && IsDialogMessageW(Window(), &message)) return;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+
     static void HoldDown(std::initializer_list<std::pair<int, bool>> keys) {
         BYTE state[256] = {};
         GetKeyboardState(state);
