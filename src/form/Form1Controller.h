@@ -74,7 +74,6 @@ public:
     // The user's decimal separator changed; the next click uses the new one, and the figures
     // already shown stay as they are.
     void DecimalSeparatorChanged(std::string separator);
-    const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
 private:
     void MoveFocus(ControlId control);

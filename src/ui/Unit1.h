@@ -35,8 +35,6 @@ public:
 
     void Button1Click();
 
-    const form::Form1Controller& Controller() const { return controller_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;

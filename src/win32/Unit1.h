@@ -37,7 +37,6 @@ public:
     // ("Shape5") are painted by the window and have none.
     HWND Control(std::string_view name) const;
     HWND Control(form::ControlId id) const;
-    const form::Form1Controller& Controller() const { return controller_; }
     int Dpi() const { return dpi_; }
 
     void Button1Click();

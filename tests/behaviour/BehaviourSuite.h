@@ -103,7 +103,8 @@ public:
     virtual std::optional<int> LastMessageButtons() = 0;
     virtual int Announcements() = 0;  // since the window opened
     virtual bool FocusCueShown() = 0;
-    virtual std::string DecimalSeparator() = 0;  // the one the next click uses
+    // The user's separator, as the driver set it or found it: the one the next click uses.
+    virtual std::string DecimalSeparator() = 0;
     // Whether Tab past the last control leaves the window, as from a page.
     virtual bool TabLeavesTheWindow() { return false; }
     // A touch screen's tap, where the front end can be given one.

@@ -101,7 +101,7 @@ class FakeDriver final : public behaviour::Driver {
 public:
     // The view is told of its controller before the controller starts.
     explicit FakeDriver(TabAtTheEnds ends = TabAtTheEnds::GoesRound)
-        : controller((view.controller = &controller, view), ",", ends), ends_(ends) {
+        : controller((view.controller = &controller, view), separator_, ends), ends_(ends) {
         controller.Start();
     }
 
@@ -134,7 +134,8 @@ public:
     bool Taps() override { return true; }
     void FocusOn(std::string_view control) override { Arrive(control, FocusCause::Keyboard); }
     void ChangeSeparator(std::string_view separator) override {
-        controller.DecimalSeparatorChanged(std::string(separator));
+        separator_ = separator;
+        controller.DecimalSeparatorChanged(separator_);
     }
     void PressOtherKeys() override {
         KeyDown(Key::Other, {});
@@ -170,9 +171,13 @@ public:
     std::optional<int> LastMessageButtons() override { return std::nullopt; }  // no box drawn
     int Announcements() override { return view.announcements; }
     bool FocusCueShown() override { return view.focusCue; }
-    std::string DecimalSeparator() override { return controller.DecimalSeparator(); }
+    std::string DecimalSeparator() override { return separator_; }  // the user's, as set
     bool TabLeavesTheWindow() override { return ends_ == TabAtTheEnds::LeavesTheWindow; }
 
+private:
+    std::string separator_ = ",";  // the user's (before the controller, which starts with it)
+
+public:
     FakeView view;
     Form1Controller controller;
 

@@ -173,9 +173,13 @@ private slots:
         QCOMPARE(DifferentPixels(ico.read(), png), 0);
     }
 
-    void readsTheSystemsDecimalSeparator() {
+    // A click shows its figures with the separator of the user's locale.
+    void showsTheSystemsDecimalSeparator() {
         const QString point = qEnvironmentVariable("EXPECTED_DECIMAL_POINT", ",");
-        QCOMPARE(QString::fromStdString(form->Controller().DecimalSeparator()), point);
+        for (int n = 1; n <= 14; ++n)
+            Find<QLineEdit>(QStringLiteral("Edit%1").arg(n))->setText(n == 1 ? "55" : "50");
+        form->Button1Click();
+        QCOMPARE(Find<QLabel>("LMv")->text(), "Mv = 7" + point + "05");
     }
 
     // As long as a field takes: leading zeros and a valid 42. Typing stops there.

@@ -133,7 +133,8 @@ public:
         return (option.state & QStyle::State_HasFocus) &&
                (option.state & QStyle::State_KeyboardFocusChange);
     }
-    std::string DecimalSeparator() override { return form_.Controller().DecimalSeparator(); }
+    // The window's locale's, which the driver sets as a user's settings would.
+    std::string DecimalSeparator() override { return form_.locale().decimalPoint().toStdString(); }
 
 private:
     template <typename T = QWidget>

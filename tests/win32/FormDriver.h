@@ -253,7 +253,12 @@ public:
     bool FocusCueShown() override {
         return !(SendMessageW(Window(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
     }
-    std::string DecimalSeparator() override { return form_->Controller().DecimalSeparator(); }
+    // The user's regional setting, which the driver changes as the user would.
+    std::string DecimalSeparator() override {
+        wchar_t separator[16] = {};
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 16);
+        return win32::Narrow(separator);
+    }
 
 private:
     static constexpr UINT kSettled = WM_APP;
