@@ -16,29 +16,27 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd: the server picks a free display number and writes it to the descriptor.
+# -displayfd: the server picks a free display number and writes it to the descriptor once
+# it takes connections; the descriptor is a pipe, read with a deadline.
 # -noreset: by default the server resets when its last client leaves, and refuses
 # connections meanwhile; the probes below would make the window manager's start race that.
+mkfifo "$session/display"
 Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" \
     >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 200); do
-    [ -s "$session/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.05
-done
-[ -s "$session/display" ] || { echo "xsession: Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(head -n 1 "$session/display")"
+number=
+read -r -t 10 number <"$session/display" || true
+[ -n "$number" ] || { echo "xsession: Xvfb did not start" >&2; exit 1; }
+DISPLAY=":$number"
 export DISPLAY KVINTRA_IN_XSESSION=1
 xdpyinfo >/dev/null 2>&1 || { echo "xsession: $DISPLAY does not answer" >&2; exit 1; }
 
+# shellcheck source=scripts/xwindow.sh
+source "$(dirname "$0")/xwindow.sh"
 openbox --sm-disable >"$session/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+if ! when_x_property -root _NET_SUPPORTING_WM_CHECK 10 wm_running; then
     echo "xsession: openbox did not start on $DISPLAY:" >&2
     cat "$session/openbox.log" >&2
     exit 1

@@ -11,29 +11,57 @@ ensure_xsession() {
     fi
 }
 
-# Prints the id of the first visible window that `xdotool search --onlyvisible ARG ...`
-# finds, trying TRIES times a tenth of a second apart; fails when none appears.
-_first_visible_window() {
-    local tries=$1 window=
-    shift
-    for _ in $(seq "$tries"); do
-        window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && { echo "$window"; return 0; }
-        sleep 0.1
+# Runs COMMAND ... now and again each time PROPERTY of WINDOW (an id, or -root) changes,
+# until it succeeds or SECONDS have passed, and fails then. The X server tells of every
+# change (xprop -spy, which names each property as it changes, even one the server had no
+# name for when the watch began), so nothing is polled; the watch starts before the first
+# try, so no change is missed.
+when_x_property() {
+    local window=$1 property=$2 seconds=$3 spy spy_pid line status=1
+    shift 3
+    local deadline=$((SECONDS + seconds)) target=(-id "$window")
+    [ "$window" = -root ] && target=(-root)
+    exec {spy}< <(exec xprop "${target[@]}" -spy 2>/dev/null)
+    spy_pid=$!
+    while :; do
+        if "$@"; then status=0; break; fi
+        # The next change of the property; a closed watch (its window is gone) leaves the
+        # command to decide, once more.
+        while [ "$SECONDS" -lt "$deadline" ] &&
+            read -r -t "$((deadline - SECONDS))" -u "$spy" line; do
+            [[ $line == "$property"[\(:]* ]] && continue 2
+        done
+        [ "$SECONDS" -lt "$deadline" ] && "$@" && status=0
+        break
     done
-    return 1
+    kill "$spy_pid" 2>/dev/null || true
+    exec {spy}<&-
+    return $status
+}
+
+# Prints the id of the first visible window that `xdotool search --onlyvisible ARG ...`
+# finds once the window manager lists it, within SECONDS; fails when none appears.
+_first_visible_window() {
+    local seconds=$1
+    shift
+    when_x_property -root _NET_CLIENT_LIST "$seconds" _print_visible_window "$@"
+}
+_print_visible_window() {
+    local window
+    window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && echo "$window"
 }
 
 # Prints the id of the first visible window of process PID, waiting up to ten seconds.
 wait_for_window() {
-    _first_visible_window 100 --pid "$1" ||
+    _first_visible_window 10 --pid "$1" ||
         { echo "no window appeared for process $1" >&2; return 1; }
 }
 
 # Prints the id of the first visible window titled exactly TITLE, waiting up to thirty
 # seconds (Wine takes a while to start).
 wait_for_titled_window() {
-    _first_visible_window 300 --name "^$1\$" ||
+    _first_visible_window 30 --name "^$1\$" ||
         { echo "no window titled '$1' appeared" >&2; return 1; }
 }
 
@@ -76,25 +104,23 @@ wait_until_drawn() {
     return 1
 }
 
+# Whether WINDOW is the active window.
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
 # Waits until WINDOW is the active window, up to ten seconds.
 wait_until_active() {
-    for _ in $(seq 200); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.05
-    done
+    when_x_property -root _NET_ACTIVE_WINDOW 10 is_active "$1" && return 0
     echo "window $1 did not become active" >&2
     return 1
 }
 
 # Activates WINDOW and waits until it is the active one; a window that has only just
-# appeared may not take the activation at once, so it is asked again.
+# appeared may not take the activation at once, so it is asked again, up to five times a
+# second each.
 activate_window() {
-    for _ in $(seq 50); do
+    for _ in 1 2 3 4 5; do
         xdotool windowactivate "$1" 2>/dev/null || true
-        for _ in $(seq 4); do
-            [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-            sleep 0.05
-        done
+        when_x_property -root _NET_ACTIVE_WINDOW 1 is_active "$1" && return 0
     done
     echo "window $1 did not become active" >&2
     return 1
@@ -110,20 +136,21 @@ type_coupon() {
     xdotool key Return
 }
 
-# Activates WINDOW and presses Alt+F4 until process PID has ended, for up to ten tries;
-# a window that has only just appeared may not take the activation at once. Returns the
-# process's exit status.
+# Activates WINDOW and presses Alt+F4 until the window manager no longer lists it, for up to
+# ten tries of a second each (a window that has only just appeared may not take the
+# activation at once); then waits for process PID to end and returns its exit status.
 close_with_alt_f4() {
     local window=$1 pid=$2
     for _ in $(seq 10); do
         xdotool windowactivate --sync "$window" 2>/dev/null || true
         xdotool key alt+F4 2>/dev/null || true
-        for _ in $(seq 20); do
-            kill -0 "$pid" 2>/dev/null || break 2
-            sleep 0.05
-        done
+        when_x_property -root _NET_CLIENT_LIST 1 _unlisted "$window" && break
     done
     local status=0
     wait "$pid" || status=$?
     return $status
+}
+# Whether the window manager no longer lists WINDOW: it has closed.
+_unlisted() {
+    ! xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -qw "$(printf '0x%x' "$1")"
 }

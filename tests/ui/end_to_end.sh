@@ -29,12 +29,10 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+has_windows() { [ "$(windows)" -eq "$1" ]; }
 wait_for_windows() {
-    for _ in $(seq 200); do
-        [ "$(windows)" -eq "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "expected $1 visible window(s), saw $(windows)"
+    when_x_property -root _NET_CLIENT_LIST 10 has_windows "$1" ||
+        fail "expected $1 visible window(s), saw $(windows)"
 }
 
 window=$(wait_for_window "$pid")

@@ -22,8 +22,8 @@ first_place=$(xwininfo -id "$window" | awk '/Absolute upper-left/ {printf "%s ",
 # The window manager frames the window once it is mapped: that is when a window placed late
 # would move.
 framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
-for _ in $(seq 200); do framed && break; sleep 0.05; done
-framed || fail "the window manager did not frame the window within ten seconds"
+when_x_property "$window" _NET_FRAME_EXTENTS 10 framed ||
+    fail "the window manager did not frame the window within ten seconds"
 activate_window "$window" || fail "the window does not take the activation"
 [ "$(xwininfo -id "$window" | awk '/Absolute upper-left/ {printf "%s ", $NF}')" = "$first_place" ] ||
     fail "the window moved after it was shown"

@@ -56,11 +56,12 @@ xdotool mousemove --window "$window" "${FIRST_FIELD_POINT[@]}" click 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "abc"
 for _ in $(seq 15); do xdotool key Return; done
-for _ in $(seq 100); do [ "$(count_windows)" -gt "$before" ] && break; sleep 0.1; done
+more_windows() { [ "$(count_windows)" -gt "$before" ]; }
+as_before() { [ "$(count_windows)" -eq "$before" ]; }
+when_x_property -root _NET_CLIENT_LIST 10 more_windows || true
 [ "$(count_windows)" -eq $((before + 1)) ] || fail "expected one message window"
 xdotool key Return  # OK
-for _ in $(seq 100); do [ "$(count_windows)" -eq "$before" ] && break; sleep 0.1; done
-[ "$(count_windows)" -eq "$before" ] || fail "the message window did not close"
+when_x_property -root _NET_CLIENT_LIST 10 as_before || fail "the message window did not close"
 wine "$reader" | tr -d '\r' | tail -n +15 | diff -u "$artifacts/figures-expected.txt" - ||
     fail "a rejected calculation changed the results"
 
