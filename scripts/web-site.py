@@ -3,8 +3,8 @@
    web-site.py screenshots SITE DESKTOP.png PHONE.png"""
 
 import os
+import signal
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'tests', 'web'))
 import browser  # noqa: E402
@@ -33,8 +33,7 @@ def serve(site, port):
     with browser.serve(site, port) as url:
         print(f'Kvintra is served on {url} (Ctrl+C ends)', flush=True)
         try:
-            while True:
-                time.sleep(3600)
+            signal.pause()  # until Ctrl+C
         except KeyboardInterrupt:
             pass
 

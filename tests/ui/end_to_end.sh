@@ -50,16 +50,11 @@ results "$artifacts/results-before.png"
 # moves on and selects the next field's text. Nothing else is pressed.
 values=("${TEST_COUPON[@]}")
 type_coupon "${values[@]}"
-# What a screen reader hears, against the calculation for the typed coupon; read until they
-# agree or the deadline passes.
+# What a screen reader hears, against the calculation for the typed coupon, once they agree
+# or the deadline has passed.
 "$expected_figures" "$separator" "${values[@]}" >"$artifacts/figures-expected.txt"
-read_figures() { /usr/bin/python3 "$here/read_figures.py" "$pid" >"$artifacts/figures-read.txt"; }
-for _ in $(seq 50); do
-    read_figures && cut -f2 "$artifacts/figures-read.txt" | cmp -s "$artifacts/figures-expected.txt" - &&
-        break
-    sleep 0.2
-done
-read_figures
+/usr/bin/python3 "$here/read_figures.py" "$pid" "$artifacts/figures-expected.txt" \
+    >"$artifacts/figures-read.txt"
 cut -f2 "$artifacts/figures-read.txt" | diff -u "$artifacts/figures-expected.txt" - ||
     fail "the window shows other figures than the calculation gives"
 results "$artifacts/results-after.png"

@@ -3,27 +3,67 @@
 
 For every result label, the sum and the mean: its accessible name, a tab and its accessible
 description (the figure shown), one per line, in the order of the window's accessible tree.
-Waits up to ten seconds for the process to appear on the accessibility bus.
-    read_figures.py PID
+Waits for the process to appear on the accessibility bus and, given a file of the figures
+expected (one a line), until the descriptions are those: each look is made when the bus
+tells of a change, up to ten seconds in all. Prints what it read last either way.
+    read_figures.py PID [EXPECTED]
 """
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
+
+SECONDS = 10
+# What the bus tells when an application joins it or a label's text or description changes.
+EVENTS = ("object:children-changed", "object:property-change", "object:text-changed",
+          "object:state-changed")
+
+
+def wait_until(holds):
+    """Whether `holds()` came true within the deadline, looking once now and again after
+    each event on the bus."""
+    if holds():
+        return True
+    came = False
+
+    def look(_event):
+        nonlocal came
+        if not came and holds():
+            came = True
+            Atspi.event_quit()
+
+    expired = False
+
+    def give_up():
+        nonlocal expired
+        expired = True
+        Atspi.event_quit()
+        return False
+
+    listener = Atspi.EventListener.new(look)
+    for event in EVENTS:
+        listener.register(event)
+    deadline = GLib.timeout_add_seconds(SECONDS, give_up)
+    # A change between the first look and the listener's start is seen by this one.
+    came = holds()
+    if not came:
+        Atspi.event_main()
+    if not expired:
+        GLib.source_remove(deadline)
+    for event in EVENTS:
+        listener.deregister(event)
+    return came
 
 
 def application(pid):
-    for _ in range(100):
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == pid:
-                return app
-        time.sleep(0.1)
-    sys.exit(f"process {pid} is not on the accessibility bus")
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
 
 
 def labels(node):
@@ -36,8 +76,30 @@ def labels(node):
         yield from labels(child)
 
 
+def figures(app):
+    return [(name, description) for name, description in labels(app)
+            if name.endswith(" rätt") or name in ("Summa i procent", "Medelvärde, antal rätt")]
 
 
-for name, description in labels(application(int(sys.argv[1]))):
-    if name.endswith(" rätt") or name in ("Summa i procent", "Medelvärde, antal rätt"):
+def main():
+    pid = int(sys.argv[1])
+    if not wait_until(lambda: application(pid) is not None):
+        sys.exit(f"process {pid} is not on the accessibility bus")
+    app = application(pid)
+    read = figures(app)
+    if len(sys.argv) > 2:
+        with open(sys.argv[2], encoding="utf-8") as f:
+            expected = f.read().splitlines()
+
+        def shown():
+            nonlocal read
+            read = figures(app)
+            return [description for _, description in read] == expected
+
+        wait_until(shown)
+    for name, description in read:
         print(f"{name}\t{description}")
+
+
+if __name__ == "__main__":
+    main()
