@@ -25,8 +25,8 @@ Step Press(Action action, Modifiers held = {}) {
 Step Typed(std::string text) {
     return {Action::Type, {}, std::move(text), {}};
 }
-Step Pasted(std::string field, std::string text) {
-    return {Action::Paste, std::move(field), std::move(text), {}};
+Step TextSet(std::string field, std::string text) {
+    return {Action::SetText, std::move(field), std::move(text), {}};
 }
 Step Clicked(std::string control) {
     return {Action::Click, std::move(control), {}, {}};
@@ -140,20 +140,20 @@ std::vector<Case> Build() {
     for (const std::string& bad : BadInputs()) {
         all.push_back(Expect(
             "bad input \"" + bad + "\" gives one message and changes nothing",
-            {Clicked(kButton), Pasted(Edit(2), "90"), Pasted(Edit(6), bad), Clicked(kButton)},
+            {Clicked(kButton), TextSet(Edit(2), "90"), TextSet(Edit(6), bad), Clicked(kButton)},
             kButton, Table::Unchanged, 1));
     }
-    all.push_back(
-        Expect("bad input with Enter on the button gives one message",
-               {Clicked(kButton), Pasted(Edit(0), "abc"), FocusedOn(kButton), Press(Action::Enter)},
-               kButton, Table::Unchanged, 1));
+    all.push_back(Expect(
+        "bad input with Enter on the button gives one message",
+        {Clicked(kButton), TextSet(Edit(0), "abc"), FocusedOn(kButton), Press(Action::Enter)},
+        kButton, Table::Unchanged, 1));
     all.push_back(Expect("two bad fields before any result: one message, the table stays empty",
-                         {Pasted(Edit(0), "abc"), Pasted(Edit(4), "200"), Clicked(kButton)},
+                         {TextSet(Edit(0), "abc"), TextSet(Edit(4), "200"), Clicked(kButton)},
                          kButton, Table::Empty, 1));
     // Clicked by the program while a field has the focus: after the message the focus is on
     // the button all the same.
     all.push_back(Expect("bad input, the button invoked from a field: the focus ends on it",
-                         {Pasted(Edit(2), "abc"), FocusedOn(Edit(2)), Invoked(kButton)}, kButton,
+                         {TextSet(Edit(2), "abc"), FocusedOn(Edit(2)), Invoked(kButton)}, kButton,
                          Table::Empty, 1));
     Case invoked = Expect("the button invoked from a field calculates",
                           {FocusedOn(Edit(2)), Invoked(kButton)}, Edit(2), Table::Calculated);
@@ -224,7 +224,7 @@ std::vector<Case> Build() {
                          Table::Calculated));
     all.push_back(Expect(
         "after the message, the focus returns to the button",
-        {Pasted(Edit(2), "abc"), FocusedOn(Edit(2)), Invoked(kButton), Press(Action::Reactivate)},
+        {TextSet(Edit(2), "abc"), FocusedOn(Edit(2)), Invoked(kButton), Press(Action::Reactivate)},
         kButton, Table::Empty, 1));
 
     // A paste keeps one line, and one too long is refused whole.
@@ -295,8 +295,8 @@ void Take(Driver& driver, const Step& step) {
             return driver.Tab(step.held);
         case Action::Type:
             return driver.Type(step.text);
-        case Action::Paste:
-            return driver.Paste(step.control, step.text);
+        case Action::SetText:
+            return driver.SetText(step.control, step.text);
         case Action::Click:
             return driver.Click(step.control);
         case Action::FocusOn:

@@ -28,7 +28,7 @@ enum class Action {
     Enter,      // Enter on the focused control, with `held`
     Tab,        // Tab on the focused control, with `held` (Shift: backwards)
     Type,       // `text` typed into the focused control, key by key
-    Paste,      // field `control` given the whole text `text`
+    SetText,    // field `control` given the text `text` by the program: no paste rule
     Click,      // a pointer click on `control` (on a field: near its right end)
     FocusOn,    // the focus put on `control` by the program
     Separator,  // the user's decimal separator changed to `text`, and the change announced
@@ -81,7 +81,7 @@ public:
     virtual void Enter(form::Modifiers held) = 0;
     virtual void Tab(form::Modifiers held) = 0;
     virtual void Type(std::string_view text) = 0;
-    virtual void Paste(std::string_view field, std::string_view text) = 0;
+    virtual void SetText(std::string_view field, std::string_view text) = 0;
     virtual void Click(std::string_view control) = 0;
     virtual void FocusOn(std::string_view control) = 0;
     virtual void ChangeSeparator(std::string_view separator) = 0;

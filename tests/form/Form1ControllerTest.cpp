@@ -120,7 +120,7 @@ public:
             if (field.size() < kFieldLengthLimit) field += c;
         }
     }
-    void Paste(std::string_view field, std::string_view text) override {
+    void SetText(std::string_view field, std::string_view text) override {
         view.texts[std::string(field)] = text;
     }
     void Click(std::string_view control) override {

@@ -42,7 +42,7 @@ public:
     void Type(std::string_view text) override {
         Closing([&] { QTest::keyClicks(Focused(), kvintra::qt::ToQString(text)); });
     }
-    void Paste(std::string_view field, std::string_view text) override {
+    void SetText(std::string_view field, std::string_view text) override {
         Find<QLineEdit>(field)->setText(kvintra::qt::ToQString(text));
     }
     void Click(std::string_view control) override {

@@ -83,8 +83,8 @@ public:
     void Enter(form::Modifiers held) override { Keys("enter", held); }
     void Tab(form::Modifiers held) override { Keys("tab", held); }
     void Type(std::string_view text) override { browser_.Ask({"type", std::string(text)}); }
-    void Paste(std::string_view field, std::string_view text) override {
-        browser_.Ask({"paste", std::string(field), std::string(text)});
+    void SetText(std::string_view field, std::string_view text) override {
+        browser_.Ask({"settext", std::string(field), std::string(text)});
     }
     void Click(std::string_view control) override { browser_.Ask({"click", std::string(control)}); }
     void FocusOn(std::string_view control) override {

@@ -67,7 +67,7 @@ class Page:
             self.hands.type(text)
         return self.closing()
 
-    def paste(self, field, text):
+    def settext(self, field, text):
         self.js("const e = document.getElementById(arguments[0]); e.value = arguments[1];"
                 "e.dispatchEvent(new InputEvent('input', {bubbles: true}));", field, text)
         return ''

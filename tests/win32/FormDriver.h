@@ -156,7 +156,7 @@ public:
     void Type(std::string_view text) override {
         Closing([&] { Type(std::wstring_view(win32::Widen(text))); });
     }
-    void Paste(std::string_view field, std::string_view text) override {
+    void SetText(std::string_view field, std::string_view text) override {
         SetWindowTextW(Control(field), win32::Widen(text).c_str());
     }
     void Click(std::string_view control) override {
