@@ -35,14 +35,9 @@ values=("${TEST_COUPON[@]}")
 type_coupon "${values[@]}"
 
 wine "$expected" "$separator" "${values[@]}" | tr -d '\r' >"$artifacts/figures-expected.txt"
-# Read the window until it shows the figures or the deadline passes.
-read_window() { wine "$reader" | tr -d '\r' >"$artifacts/window-read.txt"; }
-for _ in $(seq 50); do
-    read_window && tail -n +15 "$artifacts/window-read.txt" |
-        cmp -s "$artifacts/figures-expected.txt" - && break
-    sleep 0.2
-done
-read_window
+# The window as read once it shows the figures (or its deadline has passed).
+wine "$reader" "$(winepath -w "$artifacts/figures-expected.txt")" | tr -d '\r' \
+    >"$artifacts/window-read.txt"
 head -n 14 "$artifacts/window-read.txt" | diff -u <(printf '%s\n' "${values[@]}") - ||
     fail "the fields do not hold what was typed"
 tail -n +15 "$artifacts/window-read.txt" | diff -u "$artifacts/figures-expected.txt" - ||
