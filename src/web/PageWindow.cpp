@@ -62,10 +62,15 @@ std::string Colour(kvintra::form::Rgb rgb) {
            std::to_string(rgb.blue) + ")";
 }
 
-// The face, then its stand-in until it has come (style.css), then any.
+// The face's stand-in (style.css), then any: what the text is drawn in until the faces have
+// come. A browser may hide text for a while that names a face still loading, whatever its
+// font-display; text that names none is drawn at once.
+std::string StandIn(kvintra::form::Font font) {
+    return "'" + std::string(font.face) + " fallback', sans-serif";
+}
+// The face, then its stand-in, once the page has the faces (kvintra.js marks it so).
 std::string Face(kvintra::form::Font font) {
-    const std::string face(font.face);
-    return "'" + face + "', '" + face + " fallback', sans-serif";
+    return "'" + std::string(font.face) + "', " + StandIn(font);
 }
 
 const char* TagOf(Kind kind) {
@@ -196,11 +201,14 @@ std::string Places() {
     css << "#" << kvintra::web::PageId("window") << " {\n  --width: " << Pixels(form::kClientWidth)
         << ";\n  --height: " << Pixels(form::kClientHeight)
         << ";\n  --cream: " << Colour(form::kCream) << ";\n  --ink: " << Colour(form::kBlack)
-        << ";\n  --face: " << Face(form::kWindowFont)
-        << ";\n  --credit-face: " << Face(form::kCreditFont)
+        << ";\n  --face: " << StandIn(form::kWindowFont)
+        << ";\n  --credit-face: " << StandIn(form::kCreditFont)
         << ";\n  --credit-size: " << Pixels(form::kCreditImageSize)
         << ";\n  --text-size: " << Pixels(form::kWindowFont.pixelHeight)
         << ";\n  --line: " << Pixels(form::kTextHeight) << ";\n}\n";
+    css << "html.faces #" << kvintra::web::PageId("window")
+        << " {\n  --face: " << Face(form::kWindowFont)
+        << ";\n  --credit-face: " << Face(form::kCreditFont) << ";\n}\n";
     for (const Control& design : form::Controls()) css << Rule(design);
     return css.str();
 }

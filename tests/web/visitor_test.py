@@ -207,7 +207,9 @@ class PhoneTask(unittest.TestCase):
             self.assertEqual(moved(before, tab.js(PLACES)), [])
 
     def test_nothing_moves_from_the_first_paint_to_ready(self):
-        # The page as first painted is the page without its script, which starts it.
+        # The page as first painted is the page without its script, which starts it; here
+        # in the window's faces, which the script names once they have come (that the
+        # stand-ins leave every box where it is is the phone tests' check).
         for name, width, height in (('wide', 1000, 700), ('phone', 390, 844)):
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:
                 places = []
@@ -215,6 +217,8 @@ class PhoneTask(unittest.TestCase):
                     with browser.serve(served) as url, \
                             open_tab('sv-SE', width, height, mobile=name == 'phone') as tab:
                         tab.get(url)
+                        if served != SITE:
+                            tab.js("document.documentElement.classList.add('faces')")
                         browser.wait_for(tab, "return document.fonts.status === 'loaded'")
                         browser.wait_for(tab, browser.FRAMES)
                         places.append(tab.js(PLACES))

@@ -202,10 +202,8 @@ function start() {
   });
   (window.requestIdleCallback || window.setTimeout)(readSeparator);
   // Where the user's fonts (a minimum font size) are too large for the designed boxes, the
-  // window flows instead: nothing may overlap or be cut. Measured in the window's faces,
-  // which a page may not have begun to load yet (none is preloaded).
-  const faces = [...document.fonts].map((face) => face.load().catch(() => null));
-  Promise.all(faces).then(() => {
+  // window flows instead: nothing may overlap or be cut. Measured in the window's faces.
+  facesIn.then(() => {
     const cut = [...root.querySelectorAll('.label')].some((label) =>
       label.scrollWidth > label.clientWidth + 1 || label.scrollHeight > label.clientHeight + 1);
     if (!cut) return;
@@ -272,6 +270,13 @@ const styled = new Promise((done) => {
   sheet.onload = sheet.onerror = done;
   document.head.append(sheet);
 });
+
+// The window names its faces once they have come (the class "faces"), and its stand-ins
+// until then, so that no browser hides its text while they load. They are fetched from here,
+// as soon as the style sheet that declares them applies: nothing names them before.
+const facesIn = styled
+    .then(() => Promise.all([...document.fonts].map((face) => face.load().catch(() => null))))
+    .then(() => document.documentElement.classList.add('faces'));
 
 if (typeof WebAssembly !== 'object') {
   failed('browser');
