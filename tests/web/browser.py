@@ -398,19 +398,37 @@ class Timeout(AssertionError):
     pass
 
 
+# Runs a check in the page, now and at each frame after, until it gives a true value (or a
+# promise of one) or the given seconds have passed; resolves to whether it did.
+_EACH_FRAME = """
+const seconds = arguments[0];
+const args = Array.prototype.slice.call(arguments, 1);
+const check = function () { CHECK };
+const until = performance.now() + 1000 * seconds;
+return new Promise((done) => {
+  const again = () => (performance.now() > until ? done(false) : requestAnimationFrame(look));
+  const look = () => Promise.resolve().then(() => check.apply(null, args))
+      .then((held) => (held ? done(true) : again()), again);
+  look();
+});
+"""
+
+
 def wait_for(tab, script, timeout=10, *args):
-    """Waits until the script returns a true value; fails, naming it, when it does not."""
+    """Waits until the script returns a true value, looking at each of the page's frames;
+    fails, naming it, when it does not."""
     deadline = time.monotonic() + timeout
     while True:
+        left = deadline - time.monotonic()
         try:
-            if tab.js(script, *args):
+            # At most 20 s a call, within a driver's 30 s for a script.
+            if tab.js(_EACH_FRAME.replace('CHECK', script), max(min(left, 20), 0), *args):
                 return
             failure = ''
-        except Exception as error:  # a page between two documents, until the deadline
+        except Exception as error:  # a page between two documents: looked at in the next
             failure = f' ({type(error).__name__}: {error})'.splitlines()[0]
-        if time.monotonic() > deadline:
+        if (not failure and left <= 20) or time.monotonic() > deadline:
             raise Timeout(f'waited {timeout} s in {tab.engine} for: {script}{failure}')
-        time.sleep(0.02)  # the poll's interval, not a wait for the page
 
 
 # Scrolls an element to a place in the viewport (scrollIntoView's `block`); true once it has
