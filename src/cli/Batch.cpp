@@ -18,6 +18,9 @@ namespace {
 // more rows would gain nothing.
 constexpr std::size_t kBlockRowsPerThread = 128;
 constexpr std::size_t kBlockBytes = std::size_t{8} << 20;
+// A block that has met no coupon by this row ends there: its rows calculate nothing and are
+// answered on this thread, where a larger block would only cost them the cache.
+constexpr std::size_t kBlankBlockRows = 2 * kBlockRowsPerThread;
 // Fewer coupons than this in a block are calculated at once on the reading thread: they
 // take less time than handing them out.
 constexpr std::size_t kWorthThreads = 256;
@@ -44,7 +47,8 @@ BatchOutcome AnswerBatch(SheetText& text, std::ostream& out, const AnswerFormat&
     const std::size_t blockRows = kBlockRowsPerThread * std::max(2u, jobs);
     const auto read = [&records, blockRows](Block& block) {
         block.count = block.coupons = 0;
-        for (std::size_t bytes = 0; block.count < blockRows && bytes < kBlockBytes;) {
+        for (std::size_t bytes = 0; block.count < blockRows && bytes < kBlockBytes &&
+                                    (block.coupons > 0 || block.count < kBlankBlockRows);) {
             if (block.rows.size() == block.count) block.rows.emplace_back();
             Row& row = block.rows[block.count];
             if (!records.Next(row)) break;
