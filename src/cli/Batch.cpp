@@ -13,9 +13,8 @@ namespace {
 
 // A block ends at this many rows for each thread (counting at least two) or at this many
 // bytes of rows, whichever comes first. Small enough that a block's rows and answers stay in
-// a core's own cache (larger blocks made a file of blank lines a quarter slower on 16
-// threads than on one); as the threads go on from one block to the next without waiting,
-// more rows would gain nothing.
+// a core's own cache; as the threads go on from one block to the next without waiting, more
+// rows would gain nothing.
 constexpr std::size_t kBlockRowsPerThread = 128;
 constexpr std::size_t kBlockBytes = std::size_t{8} << 20;
 // A block that has met no coupon by this row ends there: its rows calculate nothing and are
