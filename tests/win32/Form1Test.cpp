@@ -150,12 +150,10 @@ TEST_F(ScaledForm1, WindowIsFixedCentredCreamWithBlackLines) {
 
 // A click shows its figures with the user's regional separator.
 TEST_F(Form1, ShowsTheSystemsDecimalSeparator) {
-    wchar_t separator[16] = {};
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 16);
     for (int n = 1; n <= 14; ++n)
         SetWindowTextW(driver.Control("Edit" + std::to_string(n)), n == 1 ? L"55" : L"50");
     driver.Form().Button1Click();
-    EXPECT_EQ(driver.Text("LMv"), "Mv = 7" + win32::Narrow(separator) + "05");
+    EXPECT_EQ(driver.Text("LMv"), "Mv = 7" + driver.DecimalSeparator() + "05");
 }
 
 // A long run of digits takes Wine's EDIT time growing with the square of its length to lay

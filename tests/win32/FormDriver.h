@@ -20,6 +20,7 @@
 #include "ModalCloser.h"
 #include "form/Form1Layout.h"
 #include "win32/ControlIds.h"
+#include "win32/Regional.h"
 #include "win32/Unit1.h"
 #include "win32/Utf16.h"
 #include "win32/WindowText.h"
@@ -254,11 +255,7 @@ public:
         return !(SendMessageW(Window(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
     }
     // The user's regional setting, which the driver changes as the user would.
-    std::string DecimalSeparator() override {
-        wchar_t separator[16] = {};
-        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 16);
-        return win32::Narrow(separator);
-    }
+    std::string DecimalSeparator() override { return win32::RegionalSeparator(); }
 
 private:
     static constexpr UINT kSettled = WM_APP;
