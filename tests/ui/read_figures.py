@@ -24,8 +24,6 @@ EVENTS = ("object:children-changed", "object:property-change", "object:text-chan
 def wait_until(holds):
     """Whether `holds()` came true within the deadline, looking once now and again after
     each event on the bus."""
-    if holds():
-        return True
     came = False
 
     def look(_event):
@@ -46,7 +44,7 @@ def wait_until(holds):
     for event in EVENTS:
         listener.register(event)
     deadline = GLib.timeout_add_seconds(SECONDS, give_up)
-    # A change between the first look and the listener's start is seen by this one.
+    # The first look, once the listener runs: no change before it is missed.
     came = holds()
     if not came:
         Atspi.event_main()
