@@ -49,8 +49,8 @@ void Form1Controller::Focus(ControlId control) {
 }
 
 // A field's text is selected once: by FocusArrived where the focus arrives from within
-// Focus (as a toolkit reports it), else here (the control had the focus already, or the
-// window is not yet shown).
+// Focus (as a toolkit reports it), else here (the control had the focus already, the window
+// is not yet shown, or the focus waits for the message to close and is selected again then).
 void Form1Controller::FocusAndSelect(ControlId control) {
     selectedOnArrival_ = false;
     Focus(control);

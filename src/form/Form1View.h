@@ -3,9 +3,10 @@
 // with its toolkit's calls; Form1Controller makes every decision and only calls these.
 // Controls are named by their ids in the description.
 //
-// A view reports what its toolkit reports, as its toolkit does: in particular, a focus the
-// controller gives with Focus() arrives back (Form1Controller::FocusArrived) from within
-// that call, as Qt's FocusIn, Win32's WM_SETFOCUS and a page's focusin do.
+// A view reports what its toolkit reports, as its toolkit does: a focus the controller gives
+// with Focus() arrives back (Form1Controller::FocusArrived) from within that call, as Qt's
+// FocusIn, Win32's WM_SETFOCUS and a page's focusin do, or, while the message is open, once
+// it has closed.
 
 #include <cstddef>
 #include <string>
@@ -31,10 +32,12 @@ public:
     virtual void SetCaption(ControlId label, std::string_view text) = 0;
     // Puts `text` (UTF-8) in the field, in place of its text.
     virtual void SetFieldText(ControlId field, std::string_view text) = 0;
-    // A modal message box with the title, the text and one OK button; returns once the user
-    // has closed it.
+    // A modal message box with the title, the text and one OK button. It may return once the
+    // user has closed it (a desktop's box runs its own loop) or at once (a page cannot wait);
+    // until it closes the window takes no input.
     virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
-    // Moves the keyboard focus to the control.
+    // Moves the keyboard focus to the control; asked while the message is open, once it has
+    // closed.
     virtual void Focus(ControlId control) = 0;
     // Selects the field's whole text from its end back to its start: typing replaces it, and
     // the caret, with the field's view, is at the start, so that a field too narrow for its

@@ -84,6 +84,26 @@ class EndToEnd(unittest.TestCase):
                 self.assertEqual(shown(tab), before)
             self.assertEqual(tab.js("return document.getElementById('Edit7').value"), 'abc')
 
+    # The message opened over a field (the button invoked by the program, as by a screen
+    # reader's action): as it closes, the focus is on the button already when the dialog
+    # says it closed, never first back in the field for a frame.
+    def test_the_focus_is_on_the_button_as_the_message_closes(self):
+        with browser.serve(SITE) as url, open_tab('sv-SE') as tab:
+            browser.open_page(tab, url)
+            tab.js("window.focusAtClose = [];"
+                   "window.addEventListener('close', () =>"
+                   " focusAtClose.push(document.activeElement.id), true)")
+            for closing_key in ('Enter', ' ', 'Escape'):
+                click(tab, 'Edit7')
+                tab.press('a', control=True)
+                tab.type('abc')
+                tab.js("document.getElementById('Button1').click()")
+                self.assertEqual(message_state(tab)['focus'], 'MessageOK')
+                tab.press(closing_key)
+                browser.wait_for(tab, "return focusAtClose.length > 0")
+                self.assertEqual(tab.js("return focusAtClose.splice(0)"), ['Button1'],
+                                 f'after {closing_key!r}')
+
     def test_swedish(self):
         self.run_coupon('sv-SE', ',')
 

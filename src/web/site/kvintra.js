@@ -194,8 +194,20 @@ function start() {
   });
   root.addEventListener('drop', (event) => event.preventDefault());
   root.addEventListener('animationend', (event) => event.target.classList.remove('refused'));
-  parts.messageOk.addEventListener('click', () => parts.message.close());
-  parts.message.addEventListener('close', () => core.kvintra_message_closed());
+  // Closed by its button or by Escape (a phone's back gesture), the message tells the window
+  // in the same task: the dialog's own close event comes a task later, after the browser has
+  // put the focus back in the field the message opened over, where a frame could show it.
+  // Closed by hand, a cancel the browser may not let be refused closes nothing twice.
+  const closeMessage = () => {
+    if (!parts.message.open) return;
+    parts.message.close();
+    core.kvintra_message_closed();
+  };
+  parts.messageOk.addEventListener('click', closeMessage);
+  parts.message.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    closeMessage();
+  });
   window.addEventListener('languagechange', () => {
     separator = null;
     readSeparator();
