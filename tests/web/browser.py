@@ -461,13 +461,24 @@ def wait_for_offline_copy(tab):
              " || (navigator.serviceWorker.ready.then(() => location.reload()), false)", 20)
 
 
+# The engine the tests run in, as engine_argument has read it.
+ENGINE = 'chromium'
+
+
 def engine_argument(argv):
     """The engine named by the tests' last argument (--engine=NAME), removed from argv."""
+    global ENGINE
     for argument in list(argv):
         if argument.startswith('--engine='):
             argv.remove(argument)
-            engine = argument.split('=', 1)[1]
-            if engine not in ENGINES:
-                raise SystemExit(f'unknown engine {engine!r}; one of {", ".join(ENGINES)}')
-            return engine
-    return 'chromium'
+            ENGINE = argument.split('=', 1)[1]
+            if ENGINE not in ENGINES:
+                raise SystemExit(f'unknown engine {ENGINE!r}; one of {", ".join(ENGINES)}')
+    return ENGINE
+
+
+def needs(test, engines, why):
+    """The one way a check says it is not for every engine: skips the test, or the part of it
+    in a `subTest`, in any engine but these, and says why."""
+    if ENGINE not in engines:
+        test.skipTest(f'only in {" and ".join(engines)}: {why}')

@@ -193,7 +193,8 @@ class Phone(unittest.TestCase):
             sizes = tab.js("return [document.documentElement.scrollWidth, innerWidth]")
             self.assertLessEqual(sizes[0], sizes[1])
             self.assertEqual(sizes[1], 390)
-            if ENGINE == 'chromium':  # the one engine whose driver emulates a touch screen
+            with self.subTest('a touch screen'):
+                browser.needs(self, ['chromium'], 'the one driver that emulates a touch screen')
                 self.assertGreater(tab.js("return navigator.maxTouchPoints"), 0)
             press = tab.tap if tab.touch else tab.click
             # A field still takes any text, and a tap on the button calculates.
@@ -357,8 +358,7 @@ class Installable(unittest.TestCase):
             self.assertEqual(sizes, [192, 512, 180])
 
     def test_chromium_offers_to_install_it(self):
-        if ENGINE != 'chromium':
-            self.skipTest('only Chromium tells whether it would offer to install a page')
+        browser.needs(self, ['chromium'], 'the one that tells whether it would offer to install')
         with browser.serve(SITE) as url, open_tab('sv-SE') as tab:
             browser.open_page(tab, url)
             browser.wait_for_offline_copy(tab)
@@ -372,8 +372,7 @@ class Installable(unittest.TestCase):
 
 class Accessibility(unittest.TestCase):
     def test_chromium_the_names_a_screen_reader_reads(self):
-        if ENGINE != 'chromium':
-            self.skipTest("only Chromium's driver reads the accessibility tree")
+        browser.needs(self, ['chromium'], 'the one driver that reads the accessibility tree')
         with browser.serve(SITE) as url, open_tab('sv-SE') as tab:
             browser.open_page(tab, url)
             click(tab, 'Button1')

@@ -236,8 +236,8 @@ CUE = "return getComputedStyle(document.activeElement).outlineStyle"
 
 class FocusCue(unittest.TestCase):
     # (Firefox's driver gives touches but not a touch screen's coarse pointer.)
-    @unittest.skipUnless(ENGINE == 'chromium', 'needs a driver that emulates a touch screen')
     def test_no_focus_cue_on_a_touch_screen(self):
+        browser.needs(self, ['chromium'], 'the one driver that emulates a touch screen')
         with browser.serve(SITE) as url, open_tab('sv-SE', 390, 844, mobile=True) as tab:
             browser.open_page(tab, url)
             self.assertTrue(tab.js("return matchMedia('(pointer: coarse)').matches"))
@@ -327,8 +327,8 @@ def screenshot(tab):
 class FirstPaint(unittest.TestCase):
     # (WebKitWebDriver runs no script and takes no screenshot before a page's load has ended,
     # which waits for the faces; and WebKitGTK draws no frame while a face is on its way.)
-    @unittest.skipIf(ENGINE == 'webkit', 'needs a driver that acts before the page has loaded')
     def test_every_text_is_drawn_before_the_faces_arrive_and_no_box_moves_when_they_do(self):
+        browser.needs(self, ['chromium', 'firefox'], 'drivers that act before the page has loaded')
         for width, height, mobile in LAYOUTS:
             held = threading.Event()
             with self.subTest(f'{width}x{height}'), \

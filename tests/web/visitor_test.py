@@ -34,9 +34,6 @@ def copy_of_site(folder, without=()):
     return site
 
 
-def only_in(*engines):
-    """For a check that needs what only these engines' drivers can emulate."""
-    return unittest.skipUnless(ENGINE in engines, f'needs {" or ".join(engines)}')
 
 
 
@@ -63,39 +60,42 @@ class Message(unittest.TestCase):
 
     def test_the_message_is_a_small_box_in_the_middle_of_the_viewport(self):
         for name, width, height, zoom in self.SIZES:
-            if zoom != 1 and ENGINE != 'chromium':
-                continue
-            with self.subTest(name), browser.serve(SITE) as url, \
-                    open_tab('sv-SE', width, height, mobile=name == 'phone') as tab:
+            with self.subTest(name):
                 if zoom != 1:
-                    tab.cdp('Emulation.setDeviceMetricsOverride', {
-                        'width': width // zoom, 'height': height // zoom,
-                        'deviceScaleFactor': zoom, 'mobile': False})
-                browser.open_page(tab, url)
-                tab.js("document.getElementById('Edit3').value = 'abc';"
-                       "document.getElementById('Button1').click()")
-                browser.wait_for(tab, "return document.getElementById('Message').open")
-                dialog = box(tab, '#Message')
-                self.assertGreaterEqual(dialog['left'], 0)
-                self.assertGreaterEqual(dialog['top'], 0)
-                self.assertLessEqual(dialog['right'], dialog['vw'])
-                self.assertLessEqual(dialog['bottom'], dialog['vh'])
-                self.assertLessEqual(abs(dialog['left'] - (dialog['vw'] - dialog['right'])), 1)
-                self.assertLessEqual(abs(dialog['top'] - (dialog['vh'] - dialog['bottom'])), 1)
-                self.assertLess(dialog['width'], 400)
-                self.assertLess(dialog['height'], 200)
-                for part in ('#MessageTitle', '#MessageText', '#MessageOK'):
-                    self.assertTrue(hit(tab, part), f'{part} is covered or off screen')
-                # The page behind takes no press.
-                self.assertFalse(hit(tab, '#Button1'), 'the button is not behind the message')
-                # Every text of the message in the message's own colour: the OK button's too,
-                # which a browser's system colours may grey as if it were disabled.
-                colours = tab.js("return ['#MessageTitle', '#MessageText', '#MessageOK', '#Message']"
-                                 ".map((s) => getComputedStyle(document.querySelector(s)).color)")
-                self.assertEqual(len(set(colours)), 1, colours)
-                tab.screenshot(os.path.join(ARTIFACTS, f'kvintra-web-message-{name}-{ENGINE}.png'))
-                tab.press('Enter')
-                browser.wait_for(tab, "return !document.getElementById('Message').open")
+                    browser.needs(self, ['chromium'], 'the one driver that sets a zoom')
+                with browser.serve(SITE) as url, \
+                        open_tab('sv-SE', width, height, mobile=name == 'phone') as tab:
+                    if zoom != 1:
+                        tab.cdp('Emulation.setDeviceMetricsOverride', {
+                            'width': width // zoom, 'height': height // zoom,
+                            'deviceScaleFactor': zoom, 'mobile': False})
+                    browser.open_page(tab, url)
+                    tab.js("document.getElementById('Edit3').value = 'abc';"
+                           "document.getElementById('Button1').click()")
+                    browser.wait_for(tab, "return document.getElementById('Message').open")
+                    dialog = box(tab, '#Message')
+                    self.assertGreaterEqual(dialog['left'], 0)
+                    self.assertGreaterEqual(dialog['top'], 0)
+                    self.assertLessEqual(dialog['right'], dialog['vw'])
+                    self.assertLessEqual(dialog['bottom'], dialog['vh'])
+                    self.assertLessEqual(abs(dialog['left'] - (dialog['vw'] - dialog['right'])), 1)
+                    self.assertLessEqual(abs(dialog['top'] - (dialog['vh'] - dialog['bottom'])), 1)
+                    self.assertLess(dialog['width'], 400)
+                    self.assertLess(dialog['height'], 200)
+                    for part in ('#MessageTitle', '#MessageText', '#MessageOK'):
+                        self.assertTrue(hit(tab, part), f'{part} is covered or off screen')
+                    # The page behind takes no press.
+                    self.assertFalse(hit(tab, '#Button1'), 'the button is not behind the message')
+                    # Every text of the message in the message's own colour: the OK button's
+                    # too, which a browser's system colours may grey as if it were disabled.
+                    colours = tab.js(
+                        "return ['#MessageTitle', '#MessageText', '#MessageOK', '#Message']"
+                        ".map((s) => getComputedStyle(document.querySelector(s)).color)")
+                    self.assertEqual(len(set(colours)), 1, colours)
+                    tab.screenshot(
+                        os.path.join(ARTIFACTS, f'kvintra-web-message-{name}-{ENGINE}.png'))
+                    tab.press('Enter')
+                    browser.wait_for(tab, "return !document.getElementById('Message').open")
 
 
 class Failure(unittest.TestCase):
@@ -226,8 +226,9 @@ class PhoneTask(unittest.TestCase):
 
 
 class Phone(unittest.TestCase):
-    @only_in('chromium', 'firefox')  # WebKitGTK's driver sends a touch as a mouse's press
     def test_a_tap_into_a_field_selects_its_text_so_a_digit_replaces_it(self):
+        browser.needs(self, ['chromium', 'firefox'],
+                      "WebKitGTK's driver sends a touch as a mouse's press")
         with browser.serve(SITE) as url, open_tab('sv-SE', 390, 844, mobile=True) as tab:
             browser.open_page(tab, url)
             tab.tap(*tab.center('Edit5'))
@@ -266,8 +267,8 @@ class Layouts(unittest.TestCase):
         return tab.js(
             "return getComputedStyle(document.getElementById('Form1')).display === 'grid'")
 
-    @only_in('chromium')  # the one engine whose driver emulates a touch screen
     def test_touch_screens_get_large_targets_at_every_size(self):
+        browser.needs(self, ['chromium'], 'the one driver that emulates a touch screen')
         # A tablet, and a phone on its side, lower than the designed window.
         for width, height in ((768, 1024), (844, 390)):
             with self.subTest(f'{width}x{height}'), browser.serve(SITE) as url, \
@@ -288,8 +289,9 @@ class Layouts(unittest.TestCase):
                     "return document.documentElement.scrollWidth - innerWidth"), 0)
                 self.assert_nothing_overlaps_or_is_cut(tab)
 
-    @only_in('chromium', 'firefox')  # WebKitGTK's MiniBrowser has no minimum font size
     def test_a_large_minimum_font_size_neither_overlaps_nor_cuts(self):
+        browser.needs(self, ['chromium', 'firefox'],
+                      "WebKitGTK's MiniBrowser has no minimum font size")
         for size in (0, 16, 24):
             with self.subTest(size), browser.serve(SITE) as url, \
                     open_tab('sv-SE', 1000, 700, minimum_font_size=size) as tab:
@@ -363,8 +365,8 @@ class Languages(unittest.TestCase):
                    "window.dispatchEvent(new Event('languagechange'));")
             self.check_a_click(tab)
 
-    @only_in('webkit')
     def test_webkit_in_the_c_locale_calculates(self):
+        browser.needs(self, ['webkit'], 'the one that reports the C locale as a language')
         with browser.serve(SITE) as url, open_tab('C') as tab:
             browser.open_page(tab, url)
             self.assertEqual(tab.js("return navigator.language"), 'C')
@@ -389,8 +391,8 @@ return [Math.min(...boxes.map((b) => b.top)), Math.min(...boxes.map((b) => b.lef
 
 
 class SafeAreas(unittest.TestCase):
-    @only_in('chromium')  # the one engine whose driver emulates a notch
     def test_on_a_phone_with_a_notch_the_window_keeps_clear_of_it(self):
+        browser.needs(self, ['chromium'], 'the one driver that emulates a notch')
         # Upright, the notch at the top and the home indicator at the bottom; on its side, the
         # notch on the left.
         for width, height, insets in ((390, 844, {'top': 47, 'left': 0, 'right': 0, 'bottom': 34}),
@@ -410,8 +412,8 @@ class SafeAreas(unittest.TestCase):
 
 
 class ForcedColours(unittest.TestCase):
-    @only_in('chromium')  # the one engine whose driver emulates forced colours
     def test_the_grid_lines_stay(self):
+        browser.needs(self, ['chromium'], 'the one driver that emulates forced colours')
         with browser.serve(SITE) as url, open_tab('sv-SE', 1000, 700) as tab:
             tab.cdp('Emulation.setEmulatedMedia', {
                 'features': [{'name': 'forced-colors', 'value': 'active'}]})
