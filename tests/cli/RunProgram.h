@@ -62,11 +62,19 @@ inline std::string ProgramPath(std::string path) {
     return path;
 }
 
-// A folder of the test's own, for files.
+// A new folder for a test's files, of this process's own: test programs run side by side
+// (ctest -j) share the temporary folder, and a name by count alone would be another's too.
 inline std::filesystem::path Scratch() {
+#ifdef _WIN32
+    const auto process = static_cast<unsigned long>(GetCurrentProcessId());
+#else
+    const auto process = static_cast<long>(getpid());
+#endif
     static int made = 0;
     const auto scratch =
-        std::filesystem::temp_directory_path() / ("kvintra-calc-test-" + std::to_string(++made));
+        std::filesystem::temp_directory_path() /
+        ("kvintra-calc-test-" + std::to_string(process) + "-" + std::to_string(++made));
+    std::filesystem::remove_all(scratch);  // left by an earlier process of the same number
     std::filesystem::create_directories(scratch);
     return scratch;
 }
