@@ -1,6 +1,7 @@
 #include "form/Form1Controller.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -11,18 +12,14 @@
 namespace kvintra::form {
 namespace {
 
-// The control after (or, backwards, before) `from` in the tab order, round at either end
-// unless the ends lead out of the window (none then); the first control when `from` takes no
-// focus.
-std::optional<ControlId> NextInTabOrder(ControlId from, bool backwards, TabAtTheEnds ends) {
+// The control after (or, backwards, before) `from` in the tab order; none past either end.
+std::optional<ControlId> NextInTabOrder(ControlId from, bool backwards) {
     const auto& order = TabOrder();
     const auto found = std::find(order.begin(), order.end(), from);
-    if (found == order.end()) return order.front();
-    const auto at = static_cast<std::size_t>(found - order.begin());
-    const bool atTheEnd = backwards ? at == 0 : at + 1 == order.size();
-    if (atTheEnd && ends == TabAtTheEnds::LeavesTheWindow) return std::nullopt;
-    const std::size_t next = backwards ? (at + order.size() - 1) : (at + 1);
-    return order[next % order.size()];
+    if (found == order.end() || found == (backwards ? order.begin() : order.end() - 1)) {
+        return std::nullopt;
+    }
+    return backwards ? *(found - 1) : *(found + 1);
 }
 
 // The result block's top: a header of its first line.
@@ -36,16 +33,11 @@ ControlId FirstResultHeader() {
 
 }  // namespace
 
-Form1Controller::Form1Controller(Form1View& view, std::string decimalSeparator, TabAtTheEnds ends)
-    : view_(view), decimalSeparator_(std::move(decimalSeparator)), tabAtTheEnds_(ends) {}
+Form1Controller::Form1Controller(Form1View& view, std::string decimalSeparator)
+    : view_(view), decimalSeparator_(std::move(decimalSeparator)) {}
 
 void Form1Controller::Start() {
     FocusAndSelect(FieldId(0));
-}
-
-void Form1Controller::Focus(ControlId control) {
-    focus_ = control;
-    view_.Focus(control);
 }
 
 // A field's text is selected once: by FocusArrived where the focus arrives from within
@@ -53,7 +45,7 @@ void Form1Controller::Focus(ControlId control) {
 // is not yet shown, or the focus waits for the message to close and is selected again then).
 void Form1Controller::FocusAndSelect(ControlId control) {
     selectedOnArrival_ = false;
-    Focus(control);
+    view_.Focus(control);
     if (FieldRow(control) && !selectedOnArrival_) view_.SelectAll(control);
 }
 
@@ -66,15 +58,12 @@ bool Form1Controller::KeyDown(ControlId control, Key key, Modifiers held) {
                 return true;
             }
             // Whatever the modifiers: to the next field, from the last to the button.
-            if (FieldRow(control)) {
-                MoveFocus(*NextInTabOrder(control, false, TabAtTheEnds::GoesRound));
-            }
+            if (FieldRow(control)) MoveFocus(*NextInTabOrder(control, false));
             // The field still sees Enter: the key is not consumed.
             return false;
         case Key::Tab:
-            // Ctrl+Tab and Alt+Tab are not the window's, nor Tab out of it.
             if (held.control || held.alt) return false;
-            if (const auto next = NextInTabOrder(control, held.shift, tabAtTheEnds_)) {
+            if (const auto next = NextInTabOrder(control, held.shift)) {
                 MoveFocus(*next);
                 return true;
             }
@@ -91,7 +80,6 @@ void Form1Controller::MoveFocus(ControlId control) {
 }
 
 void Form1Controller::FocusArrived(ControlId control, FocusCause cause) {
-    focus_ = control;
     // A field reached any way but by the mouse has its text selected, so that typing
     // replaces it (a tap too: a finger cannot place the cursor with care); a click puts the
     // cursor where it lands.
@@ -126,7 +114,7 @@ bool Form1Controller::Calculate() {
     const CalculationOutcome outcome = RunCalculation(texts, decimalSeparator_);
     if (const auto* rejection = std::get_if<Rejection>(&outcome)) {
         view_.ShowMessage(kTitle, rejection->message);
-        Focus(ButtonId());
+        view_.Focus(ButtonId());
         return false;
     }
     // In output order, each text on its label.
@@ -139,17 +127,6 @@ bool Form1Controller::Calculate() {
     view_.ResultsShown({mean, ControlOf(mean).accessibleName + ": " + shown[kMeanText],
                         FirstResultHeader(), mean, texts});
     return true;
-}
-
-void Form1Controller::Deactivated() {
-    active_ = false;
-}
-
-// Where the toolkit gives the focus back by itself, this asks for what it has done already.
-void Form1Controller::Activated() {
-    if (active_) return;
-    active_ = true;
-    if (focus_) FocusAndSelect(*focus_);
 }
 
 void Form1Controller::DecimalSeparatorChanged(std::string separator) {

@@ -1,14 +1,19 @@
 #pragma once
-// Everything Kvintra's window does that is not drawing, written once for every front end:
-// the start-up focus, Enter and Tab, what a click on "Beräkna" shows and announces, the
-// decimal separator the next click uses, what a paste puts in a field, and when a field's
-// text is selected or the focus cue shown. A front end turns its toolkit's events into these
-// calls and carries out the Form1View calls that come back; it decides nothing itself.
+// Everything Kvintra's window does that no toolkit does, written once for every front end:
+// the start-up focus, Enter, what a click on "Beräkna" shows and announces, the decimal
+// separator the next click uses, what a paste puts in a field, and when a field's text is
+// selected or the focus cue shown. A front end turns its toolkit's events into these calls
+// and carries out the Form1View calls that come back; it decides nothing itself.
+//
+// Tab and Shift+Tab (in the tab order of Form1Layout.h), where Tab goes at the window's ends,
+// and the focus's return when the window is active again are each toolkit's own: a view sets
+// its toolkit's tab order from the description and reports the focus as it arrives. Only a
+// page hands Tab to KeyDown: WebKit selects a field's text from its start to its end when
+// its own Tab arrives, after the page has been told, which loses the designed selection.
 //
 // Every field holds at most kFieldLengthLimit characters (calc/Types.h), typed or
 // pasted: a view gives its toolkit that limit for typing, and hands every paste to Paste.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,36 +31,25 @@ enum class FocusCause {
     Window,       // the window became active: at start-up, or back from another window
 };
 
-// The keys the window acts on; every other key is the control's own.
+// The keys the window acts on; every other key is the control's or the toolkit's own.
 enum class Key { Enter, Tab, Other };
-
-// Where Tab goes past the last control (Shift+Tab before the first): round to the first, as
-// in a desktop window; or out of the window, as from a page, which is part of the
-// browser's own tab order.
-enum class TabAtTheEnds { GoesRound, LeavesTheWindow };
 
 class Form1Controller {
 public:
-    Form1Controller(Form1View& view, std::string decimalSeparator,
-                    TabAtTheEnds ends = TabAtTheEnds::GoesRound);
+    Form1Controller(Form1View& view, std::string decimalSeparator);
 
     // The window is built: the first field has the focus, with its text selected.
     void Start();
 
     // A key pressed in `control`; true when the window used it up and the control must not
-    // see it. Enter in a field moves the focus on and is not used up: a field's own Enter
-    // does nothing. Where a toolkit's Enter does something of its own (a page's Enter presses
-    // the button it is on, or sends a form), the view keeps that default from every Enter:
-    // only this decides whether Enter clicks the button.
+    // see it. Tab (a page's) goes to the next control in the tab order, Shift+Tab to the one
+    // before; at either end, and with Ctrl or Alt, it is the browser's. Enter in a field moves the
+    // focus on and is not used up: a field's own Enter does nothing. Where a toolkit's Enter does
+    // something of its own (a page's Enter presses the button it is on, or sends a form), the view
+    // keeps that default from every Enter: only this decides whether Enter clicks the button.
     bool KeyDown(ControlId control, Key key, Modifiers held);
 
     void FocusArrived(ControlId control, FocusCause cause);
-
-    // The window lost its activation to another window (or the page its focus), and got it
-    // back: the focus returns to the control that had it, or to the one the window has moved
-    // it to meanwhile (after the message, the button).
-    void Deactivated();
-    void Activated();
 
     // A paste of `pasted` (UTF-16, as the clipboard has it) into `field`, whose own text
     // keeps `keptLength` characters (all but its selection): its first line goes in place
@@ -77,15 +71,11 @@ public:
 
 private:
     void MoveFocus(ControlId control);
-    void Focus(ControlId control);
     void FocusAndSelect(ControlId control);
     bool Calculate();  // false when the message was shown
 
     Form1View& view_;
     std::string decimalSeparator_;
-    TabAtTheEnds tabAtTheEnds_;
-    std::optional<ControlId> focus_;  // has the focus, or gets it back on activation
-    bool active_ = false;             // the window is active: the toolkit keeps the focus itself
     bool selectedOnArrival_ = false;  // FocusArrived selected the field's text
 };
 

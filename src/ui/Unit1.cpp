@@ -27,15 +27,12 @@
 namespace kvintra::qt {
 namespace {
 
-// The keys the controller acts on, as it names them.
+// The keys the controller acts on, as it names them; Tab is Qt's own.
 form::Key KeyOf(const QKeyEvent* key) {
     switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return form::Key::Enter;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:  // Shift+Tab
-            return form::Key::Tab;
         default:
             return form::Key::Other;
     }
@@ -147,6 +144,11 @@ void TForm1::BuildControls() {
             made->setAccessibleName(ToQString(design.accessibleName));
         }
         controls_.push_back(made);
+    }
+    // Qt's Tab follows the description's tab order, round at the window's ends.
+    const auto& order = form::TabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(Widget(order[i - 1]), Widget(order[i]));
     }
 }
 
@@ -306,13 +308,6 @@ void TForm1::changeEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::LocaleChange:
             controller_.DecimalSeparatorChanged(DecimalSeparator());
-            break;
-        case QEvent::ActivationChange:
-            if (isActiveWindow()) {
-                controller_.Activated();
-            } else {
-                controller_.Deactivated();
-            }
             break;
         default:
             break;

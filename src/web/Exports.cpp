@@ -92,14 +92,6 @@ void KvintraPaste(int control, const char16_t* text, std::size_t length, std::si
     window->Controller().Paste(IdAt(control), {text, length}, kept);
 }
 
-KVINTRA_EXPORT(kvintra_activated) void KvintraActivated() {
-    window->Controller().Activated();
-}
-
-KVINTRA_EXPORT(kvintra_deactivated) void KvintraDeactivated() {
-    window->Controller().Deactivated();
-}
-
 KVINTRA_EXPORT(kvintra_message_closed) void KvintraMessageClosed() {
     window->MessageClosed();
 }

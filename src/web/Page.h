@@ -18,8 +18,8 @@
 //   the user's decimal separator where the page has read it, else empty); kvintra_key_down(control,
 //   key, shift, ctrl, alt), which returns 1 when the page must prevent the key's default action;
 //   kvintra_focus_arrived(control, pointer); kvintra_click(control, pointer);
-//   kvintra_paste(control, text, kept); kvintra_separator_changed(text); kvintra_activated();
-//   kvintra_deactivated(); kvintra_message_closed().
+//   kvintra_paste(control, text, kept); kvintra_separator_changed(text);
+//   kvintra_message_closed().
 
 #include <cstddef>
 

@@ -32,7 +32,7 @@ std::string Text(form::ControlId control) {
 }  // namespace
 
 TForm1::TForm1(std::string_view fragment, std::string decimalSeparator)
-    : controller_(*this, std::move(decimalSeparator), form::TabAtTheEnds::LeavesTheWindow) {
+    : controller_(*this, std::move(decimalSeparator)) {
     const auto& all = form::Controls();
     for (std::size_t i = 0; i < all.size(); ++i) {
         page_bind(static_cast<int>(i), all[i].name.data(), all[i].name.size());

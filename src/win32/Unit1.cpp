@@ -51,16 +51,9 @@ std::optional<std::wstring> ClipboardText(HWND owner) {
     return text;
 }
 
-// The keys the controller acts on, as it names them.
+// The keys the controller acts on, as it names them; Tab is the dialog manager's.
 form::Key KeyOf(WPARAM key) {
-    switch (key) {
-        case VK_RETURN:
-            return form::Key::Enter;
-        case VK_TAB:
-            return form::Key::Tab;
-        default:
-            return form::Key::Other;
-    }
+    return key == VK_RETURN ? form::Key::Enter : form::Key::Other;
 }
 
 // The help text with Windows line breaks, as a multi-line EDIT wants them.
@@ -306,7 +299,11 @@ void TForm1::ShowMessage(std::string_view title, std::string_view text) {
 
 void TForm1::Focus(form::ControlId control) {
     // A hidden window is given the focus when it is first activated (WM_ACTIVATE).
-    if (IsWindowVisible(handle_)) SetFocus(Control(control));
+    if (IsWindowVisible(handle_)) {
+        SetFocus(Control(control));
+    } else {
+        focusOnActivation_ = Control(control);
+    }
 }
 
 void TForm1::SelectAll(form::ControlId field) {
@@ -396,13 +393,15 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM w, LPARAM l) {
             }
             return 0;
         case WM_ACTIVATE:
-            // Not to DefWindowProc, which would give the focus to the window itself.
-            if (LOWORD(w) != WA_INACTIVE) {
+            // A window's own way to keep its focus (a dialog's, DefDlgProc's, is for dialogs):
+            // the control that had it when the window went inactive gets it back. Not to
+            // DefWindowProc, which would give the focus to the window itself.
+            if (LOWORD(w) == WA_INACTIVE) {
+                if (HWND had = GetFocus(); had && IsChild(handle_, had)) focusOnActivation_ = had;
+            } else if (focusOnActivation_) {
                 activating_ = true;
-                controller_.Activated();
+                SetFocus(focusOnActivation_);
                 activating_ = false;
-            } else {
-                controller_.Deactivated();
             }
             return 0;
         case WM_SETTINGCHANGE:
@@ -448,8 +447,10 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM w, LPARA
             LRESULT code = DefSubclassProc(control, message, w, l);
             // Entering the help panel does not select the whole help text.
             if (id == form::MemoId()) code &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
-            // Enter and Tab come to the control rather than to the dialog manager.
-            if (w == VK_RETURN || w == VK_TAB) code |= DLGC_WANTALLKEYS;
+            // Enter comes to the control rather than to the dialog manager, and Tab goes to
+            // the dialog manager, out of the help panel too (a multi-line EDIT would keep it).
+            if (w == VK_RETURN) code |= DLGC_WANTALLKEYS;
+            if (w == VK_TAB) code &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB);
             return code;
         }
         case WM_KEYDOWN:
@@ -459,8 +460,8 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM w, LPARA
         }
         case WM_CHAR:
         case WM_SYSCHAR:
-            // Enter and Tab type nothing into these controls; an EDIT would beep at them.
-            if (w == L'\r' || w == L'\n' || w == L'\t') return 0;
+            // Enter types nothing into these controls; an EDIT would beep at it.
+            if (w == L'\r' || w == L'\n') return 0;
             break;
         case WM_SETFOCUS: {
             const LRESULT done = DefSubclassProc(control, message, w, l);

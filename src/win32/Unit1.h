@@ -8,8 +8,8 @@
 // elsewhere (the program is per-monitor DPI aware).
 //
 // The message loop passes messages through IsDialogMessage for this window (see
-// MessageLoop.h). The fields, the button and the help panel ask for Enter and Tab
-// themselves and hand them to the controller.
+// MessageLoop.h), whose Tab goes through the controls. The fields, the button and the help
+// panel ask for Enter themselves and hand it to the controller.
 
 #include <windows.h>
 
@@ -84,8 +84,9 @@ private:
     HFONT creditFont_ = nullptr;
     HBRUSH cream_ = nullptr;
     HBRUSH black_ = nullptr;
-    std::vector<HWND> controls_;  // in the description's order; none for a grid line
-    bool activating_ = false;     // while the focus returns on activation
+    std::vector<HWND> controls_;        // in the description's order; none for a grid line
+    HWND focusOnActivation_ = nullptr;  // gets the focus when the window is active again
+    bool activating_ = false;           // while the focus returns on activation
     form::Form1Controller controller_;
 };
 

@@ -99,16 +99,34 @@ public:
 // decisions left to the controller.
 class FakeDriver final : public behaviour::Driver {
 public:
+    // Where Tab goes past the last control (Shift+Tab before the first): round, as in a
+    // desktop window, or out of the window, as from a page in the browser's tab order.
+    enum class TabEnds { GoRound, LeaveTheWindow };
+
     // The view is told of its controller before the controller starts.
-    explicit FakeDriver(TabAtTheEnds ends = TabAtTheEnds::GoesRound)
-        : controller((view.controller = &controller, view), separator_, ends), ends_(ends) {
+    explicit FakeDriver(TabEnds ends = TabEnds::GoRound)
+        : controller((view.controller = &controller, view), separator_), ends_(ends) {
         controller.Start();
     }
 
     void Enter(Modifiers held) override { KeyDown(Key::Enter, held); }
-    // A Tab the window leaves to the page takes the focus out of it.
+    // A page's Tab goes through the controller, and the one it leaves to the browser takes
+    // the focus out of the window; a desktop toolkit's is its own: to the next control in
+    // the tab order, round at the ends (Ctrl+Tab and Alt+Tab are not the window's), the
+    // focus cue shown from then on.
     void Tab(Modifiers held) override {
-        if (!KeyDown(Key::Tab, held)) view.PutFocus(behaviour::kNoFocus);
+        if (ends_ == TabEnds::LeaveTheWindow) {
+            if (!KeyDown(Key::Tab, held)) view.PutFocus(behaviour::kNoFocus);
+            return;
+        }
+        const auto focused = FindControl(view.focus);
+        if (!focused || held.control || held.alt) return;
+        const auto& order = TabOrder();
+        const auto at = static_cast<std::size_t>(std::find(order.begin(), order.end(), *focused) -
+                                                 order.begin());
+        view.focusCue = true;
+        const std::size_t next = held.shift ? at + order.size() - 1 : at + 1;
+        Arrive(ControlOf(order[next % order.size()]).name, FocusCause::Keyboard);
     }
     // Key by key, up to the field's length limit, as every toolkit is told.
     void Type(std::string_view text) override {
@@ -145,11 +163,11 @@ public:
     void OpenAndCloseContextMenu() override {
         controller.FocusArrived(IdOf(view.focus), FocusCause::PopupClosed);
     }
-    // A toolkit that forgets the focus while the window is inactive: the controller gives it.
+    // The toolkit gives the focus back to the control that had it and tells.
     void Reactivate() override {
-        controller.Deactivated();
+        const std::string had = view.focus;
         view.PutFocus(behaviour::kNoFocus);
-        controller.Activated();
+        if (FindControl(had)) Arrive(had, FocusCause::Window);
     }
     void PasteFromClipboard(std::string_view text) override {  // ASCII in the table
         if (!FocusedField()) return;
@@ -172,7 +190,7 @@ public:
     int Announcements() override { return view.announcements; }
     bool FocusCueShown() override { return view.focusCue; }
     std::string DecimalSeparator() override { return separator_; }  // the user's, as set
-    bool TabLeavesTheWindow() override { return ends_ == TabAtTheEnds::LeavesTheWindow; }
+    bool TabLeavesTheWindow() override { return ends_ == TabEnds::LeaveTheWindow; }
 
 private:
     std::string separator_ = ",";  // the user's (before the controller, which starts with it)
@@ -198,7 +216,7 @@ private:
         return focused && FieldRow(*focused);
     }
 
-    TabAtTheEnds ends_;
+    TabEnds ends_;
 };
 
 class Behaviour : public testing::TestWithParam<behaviour::Case> {};
@@ -214,7 +232,7 @@ TEST_P(Behaviour, HoldsOnTheFakeView) {
 // The same on a fake view in a page, which Tab leaves at either end.
 TEST_P(Behaviour, HoldsOnAFakePage) {
     SCOPED_TRACE(GetParam().name);
-    FakeDriver driver(TabAtTheEnds::LeavesTheWindow);
+    FakeDriver driver(FakeDriver::TabEnds::LeaveTheWindow);
     for (const std::string& failure : behaviour::RunCase(driver, GetParam())) {
         ADD_FAILURE() << failure;
     }
@@ -268,14 +286,13 @@ TEST(Form1Controller, EnterInAFieldMovesOnAndSelectsTheNextFieldOnce) {
     EXPECT_EQ(driver.view.calls, (std::vector<std::string>{"cue", "focus Button1"}));
 }
 
-// Where the toolkit does not tell (the control has the focus already), the controller
-// selects itself.
-TEST(Form1Controller, BackInTheWindowAFieldThatKeptTheFocusIsSelectedOnce) {
+// Back in the window, the toolkit gives the focus back and tells: the field's text is
+// selected, and nothing else is asked of the view.
+TEST(Form1Controller, BackInTheWindowAFieldIsSelectedOnce) {
     FakeDriver driver;
-    driver.controller.Deactivated();
     driver.view.calls.clear();
-    driver.controller.Activated();
-    EXPECT_EQ(driver.view.calls, (std::vector<std::string>{"focus Edit1", "select Edit1"}));
+    driver.Reactivate();
+    EXPECT_EQ(driver.view.calls, (std::vector<std::string>{"select Edit1"}));
 }
 
 TEST(Form1Controller, APasteGoesInAsItsFirstLineOrIsRefusedWhole) {
@@ -376,7 +393,8 @@ TEST(Form1Controller, ARejectedClickShowsTheMessageThenFocusesTheButton) {
               (std::vector<std::string>{"message Kvintra: Felaktig inmatning", "focus Button1"}));
 }
 
-TEST(Form1Controller, OnlyEnterOnTheButtonAndTabAreConsumed) {
+// (Tab as a page hands it on; the browser's own at the ends.)
+TEST(Form1Controller, OnlyEnterOnTheButtonAndTabWithinTheWindowAreConsumed) {
     FakeDriver driver;
     const ControlId field = FieldId(2), button = ButtonId(), memo = IdOf(kMemoName);
     EXPECT_FALSE(driver.controller.KeyDown(field, Key::Enter, {}));
@@ -384,7 +402,11 @@ TEST(Form1Controller, OnlyEnterOnTheButtonAndTabAreConsumed) {
     EXPECT_FALSE(driver.controller.KeyDown(button, Key::Other, {}));
     EXPECT_FALSE(driver.controller.KeyDown(button, Key::Enter, {true, false, false}));
     EXPECT_TRUE(driver.controller.KeyDown(button, Key::Enter, {}));
-    EXPECT_TRUE(driver.controller.KeyDown(memo, Key::Tab, {}));
+    EXPECT_FALSE(driver.controller.KeyDown(memo, Key::Enter, {}));
+    EXPECT_TRUE(driver.controller.KeyDown(field, Key::Tab, {}));
+    EXPECT_TRUE(driver.controller.KeyDown(memo, Key::Tab, {true, false, false}));
+    EXPECT_FALSE(driver.controller.KeyDown(memo, Key::Tab, {}));
+    EXPECT_FALSE(driver.controller.KeyDown(FieldId(0), Key::Tab, {true, false, false}));
     EXPECT_FALSE(driver.controller.KeyDown(field, Key::Tab, {false, true, false}));
 }
 

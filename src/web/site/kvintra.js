@@ -181,8 +181,12 @@ function start() {
     readSeparator();
     tell(core.kvintra_click, at, event.detail === 0 ? '' : pointer);
   });
-  window.addEventListener('blur', () => core.kvintra_deactivated());
-  window.addEventListener('focus', () => core.kvintra_activated());
+  // Back in the window, the browser gives the focus back where it was; WebKit tells the
+  // control nothing, so the window tells of its arrival itself (twice in other engines).
+  window.addEventListener('focus', () => {
+    const at = control(document.activeElement);
+    if (at) tell(core.kvintra_focus_arrived, at, '');
+  });
   // A paste is the window's to take or refuse (one line, a length limit); a drop is none.
   root.addEventListener('paste', (event) => {
     const at = control(event.target);
