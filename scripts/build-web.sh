@@ -3,8 +3,7 @@
 # calculation, the window's rules and its view over the DOM in one WebAssembly module, and
 #   build-web/site/                      the static site (serve the folder as it is)
 #   build-web/Kvintra-<version>-web.zip  the same files, zipped
-# with the tests, which run under Node and in Chromium, Firefox and WebKit. The browser tests'
-# behaviour driver is a native program, built here in the Linux build (build/).
+# with the tests, which run under Node and in Chromium, Firefox and WebKit.
 # Installs what it needs from Debian first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +16,4 @@ PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --ignore-scripts --no-audit 
 # emscripten's JavaScript optimiser finds acorn only here.
 export NODE_PATH=/usr/share/nodejs
 bash scripts/build.sh web
-cmake --preset debug >/dev/null
-cmake --build build --target web_behaviour_tests
 ls "$PWD"/build-web/Kvintra-*-web.zip
