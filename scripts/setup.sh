@@ -16,8 +16,8 @@ packages=(
     qt6-base-private-dev
     # the window's face: a Tahoma-compatible font
     fonts-wine
-    # real-window tests and screenshots
-    xvfb xauth openbox xdotool x11-utils imagemagick
+    # real-window tests and screenshots (python3-xlib: a window's drawing, as X reports it)
+    xvfb xauth openbox xdotool x11-utils imagemagick python3-xlib
     # reading the real window as a screen reader does (AT-SPI over D-Bus)
     dbus-daemon at-spi2-core python3-pyatspi
     # install and package checks, the package as Debian checks it, its manual pages shown

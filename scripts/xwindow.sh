@@ -90,18 +90,11 @@ TEST_COUPON=(60 52 45 50 70 29 55 48 66 33 57 41 63 0)
 # shellcheck disable=SC2034
 FIRST_FIELD_POINT=(126 75)
 
-# Waits until WINDOW is framed by the window manager and has drawn its controls (its
-# pixels more than the two colours of an empty window and its frame), up to ten seconds.
+# Waits until WINDOW is framed by the window manager and has drawn its controls, up to ten
+# seconds (scripts/wait_drawn.py: X tells another client of a window's drawing only through
+# its Damage extension).
 wait_until_drawn() {
-    for _ in $(seq 200); do
-        if xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' &&
-            [ "$(import -window "$1" -format '%k' info: 2>/dev/null || echo 0)" -gt 2 ]; then
-            return 0
-        fi
-        sleep 0.05
-    done
-    echo "window $1 was not drawn" >&2
-    return 1
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/wait_drawn.py" "$1" 10
 }
 
 # Whether WINDOW is the active window.
