@@ -1,7 +1,7 @@
 #pragma once
 // The program's message loop. Every message goes through IsDialogMessage for the window
 // first, which gives it the keyboard handling of a dialog: Tab and Shift+Tab through the
-// controls with WS_TABSTOP in creation order, and the focus rules of a dialog.
+// controls with WS_TABSTOP in creation order, round at the ends, the focus cue shown.
 
 #include <windows.h>
 
