@@ -8,7 +8,6 @@ import contextlib
 import json
 import os
 import re
-import subprocess
 import sys
 import unittest
 
@@ -19,14 +18,7 @@ ENGINE = browser.engine_argument(sys.argv)
 SITE, BEHAVIOUR_JSON, EXPECTED_FIGURES = sys.argv[1:4]
 
 
-def node(program, *args):
-    return subprocess.run(['node', program, *args], capture_output=True, text=True)
-
-
-_EXPORT = node(BEHAVIOUR_JSON)
-if _EXPORT.returncode != 0:
-    raise SystemExit(f'{BEHAVIOUR_JSON} failed: {_EXPORT.stderr}')
-TABLE = json.loads(_EXPORT.stdout)
+TABLE = json.loads(browser.tool(BEHAVIOUR_JSON))
 NO_FOCUS = TABLE['noFocus']  # where the table says the focus is when the window has none
 
 # The languages whose separator a step asks for (the page reads the user's first language).
@@ -186,12 +178,6 @@ return {focus, texts, selected: s.selected, caretAtStart: s.caretAtStart,
 """, NO_FOCUS)
 
 
-def figures(separator, fields):
-    """What the window shows for these field texts, or None where they do not calculate."""
-    run = node(EXPECTED_FIGURES, separator, *fields)
-    return run.stdout.splitlines() if run.returncode == 0 else None
-
-
 def shown(text):
     """A text as a failure shows it: a long one by its start and its length."""
     return repr(text) if len(text) <= 40 else f'{text[:20]!r}… ({len(text)} characters)'
@@ -243,7 +229,8 @@ class Behaviour(unittest.TestCase):
         elif case['table'] == 'Unchanged':
             table = [before['texts'][name] for name in TABLE['captions']]
         else:
-            table = figures(page.separator, [now['texts'][name] for name in TABLE['fields']])
+            table = browser.expected_figures(EXPECTED_FIGURES, page.separator,
+                                             [now['texts'][name] for name in TABLE['fields']])
             if table is None:
                 failures.append('the fields as they read do not calculate')
         if table is not None:

@@ -465,6 +465,22 @@ def wait_for_offline_copy(tab):
 ENGINE = 'chromium'
 
 
+def tool(program, *args):
+    """What one of the tests' tools built for the browser (a program Node runs) prints;
+    fails, with what it said, where it fails."""
+    run = subprocess.run(['node', program, *args], capture_output=True, text=True)
+    if run.returncode != 0:
+        raise RuntimeError(f'{program} failed: {run.stderr.strip()}')
+    return run.stdout
+
+
+def expected_figures(program, separator, fields):
+    """The seventeen texts the window shows for the fourteen field texts, in output order
+    (`program`: tests/tools/ExpectedFigures.cpp); None where they do not calculate."""
+    run = subprocess.run(['node', program, separator, *fields], capture_output=True, text=True)
+    return run.stdout.splitlines() if run.returncode == 0 else None
+
+
 def engine_argument(argv):
     """The engine named by the tests' last argument (--engine=NAME), removed from argv."""
     global ENGINE

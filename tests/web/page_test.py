@@ -8,7 +8,6 @@ the names a screen reader reads.
 
 import json
 import os
-import subprocess
 import sys
 import unittest
 from urllib.parse import quote
@@ -21,16 +20,11 @@ SITE, EXPECTED_FIGURES, LAYOUT_JSON = sys.argv[1:4]
 OUTPUTS = [f'LR{j}' for j in range(14, -1, -1)] + ['Label20', 'LMv']
 
 
-def node(program, *args):
-    return subprocess.run(['node', program, *args], check=True, capture_output=True,
-                          text=True).stdout
-
-
 def expected_figures(separator, coupon):
-    return node(EXPECTED_FIGURES, separator, *coupon).splitlines()
+    return browser.expected_figures(EXPECTED_FIGURES, separator, coupon)
 
 
-LAYOUT = json.loads(node(LAYOUT_JSON))
+LAYOUT = json.loads(browser.tool(LAYOUT_JSON))
 
 
 def shown(tab, names=OUTPUTS):
