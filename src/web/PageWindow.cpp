@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -95,31 +96,124 @@ std::string ClassOf(const Control& design) {
     return design.align == kvintra::form::Align::Right ? name + " right" : name;
 }
 
-// The control's rule: its custom properties for the style sheet.
-std::string Rule(const Control& design) {
-    std::string rule = "#" + design.name + " {\n  --left: " + Pixels(design.rect.left) +
-                       ";\n  --top: " + Pixels(design.rect.top) +
-                       ";\n  --width: " + Pixels(design.rect.width) +
-                       ";\n  --height: " + Pixels(design.rect.height) + ";\n";
+// A custom property and its value.
+using Declaration = std::pair<std::string, std::string>;
+
+// The control's custom properties for the style sheet.
+std::vector<Declaration> PlaceOf(const Control& design) {
+    std::vector<Declaration> place = {{"left", Pixels(design.rect.left)},
+                                      {"top", Pixels(design.rect.top)},
+                                      {"width", Pixels(design.rect.width)},
+                                      {"height", Pixels(design.rect.height)}};
     if (design.growsToText) {
         // Its text from its designed left, moved left as far as needed to stay in its cell.
         const kvintra::form::Rect cell = kvintra::form::TextCell(design);
-        rule += "  --cell-left: " + Pixels(cell.left) + ";\n  --cell-width: " + Pixels(cell.width) +
-                ";\n  --indent: " + Pixels(design.rect.left - cell.left) + ";\n";
+        place.insert(place.end(), {{"cell-left", Pixels(cell.left)},
+                                   {"cell-width", Pixels(cell.width)},
+                                   {"indent", Pixels(design.rect.left - cell.left)}});
     }
     if (const auto cell = kvintra::form::NarrowCellOf(design)) {
         // Its grid lines; an end only where the cell is not one row or column (the style
-        // sheet's default), as the page's first paint waits for every byte of the sheet.
-        rule += "  --row: " + std::to_string(cell->row) + ";\n";
-        if (cell->rowEnd != cell->row + 1) {
-            rule += "  --row-end: " + std::to_string(cell->rowEnd) + ";\n";
+        // sheet's default), and none for the direction a grid line lies in (it spans none).
+        const bool across = design.kind == Kind::Shape && cell->row == cell->rowEnd;
+        const bool down = design.kind == Kind::Shape && !across;
+        place.emplace_back("row", std::to_string(cell->row));
+        if (cell->rowEnd != cell->row + 1 && !across) {
+            place.emplace_back("row-end", std::to_string(cell->rowEnd));
         }
-        rule += "  --column: " + std::to_string(cell->column) + ";\n";
-        if (cell->columnEnd != cell->column + 1) {
-            rule += "  --column-end: " + std::to_string(cell->columnEnd) + ";\n";
+        place.emplace_back("column", std::to_string(cell->column));
+        if (cell->columnEnd != cell->column + 1 && !down) {
+            place.emplace_back("column-end", std::to_string(cell->columnEnd));
         }
     }
+    return place;
+}
+
+std::string Rule(const std::string& selector, const std::vector<Declaration>& declarations) {
+    std::string rule = selector + " {\n";
+    for (const auto& [name, value] : declarations) rule += "  --" + name + ": " + value + ";\n";
     return rule + "}\n";
+}
+
+// The class of the narrow arrangement's part.
+const char* PartClass(form::NarrowPart part) {
+    switch (part) {
+        case form::NarrowPart::Inputs:
+            return "inputs";
+        case form::NarrowPart::Results:
+            return "results";
+        case form::NarrowPart::Below:
+            break;
+    }
+    return "below";
+}
+
+// The value the control's place gives the property, if it gives it one.
+const std::string* ValueOf(const std::vector<Declaration>& place, const std::string& name) {
+    for (const Declaration& declaration : place) {
+        if (declaration.first == name) return &declaration.second;
+    }
+    return nullptr;
+}
+
+// The values that the places have in common: each property that every place gives, with
+// its most frequent value where two or more give it.
+std::vector<Declaration> Shared(const std::vector<std::vector<Declaration>>& places) {
+    std::vector<Declaration> shared;
+    for (const Declaration& first : places.front()) {
+        std::map<std::string, std::size_t> counts;
+        for (const auto& place : places) {
+            const std::string* value = ValueOf(place, first.first);
+            if (value == nullptr) {
+                counts.clear();
+                break;
+            }
+            ++counts[*value];
+        }
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](auto a, auto b) { return a.second < b.second; });
+        if (most != counts.end() && most->second > 1) shared.emplace_back(first.first, most->first);
+    }
+    return shared;
+}
+
+// Every control's rule. The page's first paint waits for every byte of the sheet, and the
+// controls of one kind in one part share most of their values (a column's left and width,
+// a row's height): a value that two or more of them have is said once, for the kind in its
+// part, and each control's own rule says only where it differs. A property is shared only
+// where every control of the kind has it, so that none gains one it lacks (a growing
+// label's cell, the end of a cell that spans more than one row).
+std::string ControlPlaces() {
+    struct Group {
+        std::string selector;
+        std::vector<const Control*> members;
+        std::vector<std::vector<Declaration>> places;
+    };
+    std::vector<Group> groups;
+    for (const Control& design : form::Controls()) {
+        const auto cell = form::NarrowCellOf(design);
+        const std::string selector = cell ? std::string(".") + PartClass(cell->part) + " > ." +
+                                                std::string(form::KindName(design.kind))
+                                          : "#" + design.name;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const Group& g) { return g.selector == selector; });
+        if (group == groups.end()) group = groups.insert(groups.end(), Group{selector, {}, {}});
+        group->members.push_back(&design);
+        group->places.push_back(PlaceOf(design));
+    }
+    std::string css;
+    for (Group& group : groups) {
+        const std::vector<Declaration> shared = Shared(group.places);
+        if (!shared.empty()) css += Rule(group.selector, shared);
+        for (std::size_t i = 0; i < group.members.size(); ++i) {
+            std::vector<Declaration>& place = group.places[i];
+            std::erase_if(place, [&](const Declaration& declaration) {
+                return std::find(shared.begin(), shared.end(), declaration) != shared.end();
+            });
+            if (!place.empty()) css += Rule("#" + group.members[i]->name, place);
+        }
+    }
+    return css;
 }
 
 // The field a match's name names: the one beside it in its row.
@@ -209,7 +303,7 @@ std::string Places() {
     css << "html.faces #" << kvintra::web::PageId("window")
         << " {\n  --face: " << Face(form::kWindowFont)
         << ";\n  --credit-face: " << Face(form::kCreditFont) << ";\n}\n";
-    for (const Control& design : form::Controls()) css << Rule(design);
+    css << ControlPlaces();
     return css.str();
 }
 
@@ -221,9 +315,8 @@ std::string Window() {
     // places the controls as if it were not there), its controls row by row: the headers
     // before the rows they head. The tab order is the same. The two tables share an element
     // too: the result table stays in view beside the input table, and only there.
-    for (const auto& [part, name] : {std::pair{form::NarrowPart::Inputs, "inputs"},
-                                     std::pair{form::NarrowPart::Results, "results"},
-                                     std::pair{form::NarrowPart::Below, "below"}}) {
+    for (const form::NarrowPart part :
+         {form::NarrowPart::Inputs, form::NarrowPart::Results, form::NarrowPart::Below}) {
         if (part == form::NarrowPart::Inputs) html << "<div class=\"tables\">\n";
         if (part == form::NarrowPart::Below) html << "</div>\n";
         std::vector<const Control*> members;
@@ -234,7 +327,7 @@ std::string Window() {
         std::stable_sort(members.begin(), members.end(), [](const Control* a, const Control* b) {
             return form::NarrowCellOf(*a)->row < form::NarrowCellOf(*b)->row;
         });
-        html << "<div class=\"part " << name << "\">\n";
+        html << "<div class=\"part " << PartClass(part) << "\">\n";
         for (const Control* design : members) html << Element(*design) << "\n";
         html << "</div>\n";
     }
