@@ -9,10 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh web
-# Firefox is driven over WebDriver BiDi by puppeteer-core, at the version the lock file pins
-# (its own browser download is off: the tests use Debian's Firefox ESR).
-PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --ignore-scripts --no-audit --no-fund \
-    --loglevel=error
+# axe-core, whose rules the tests run in every engine, at the version the lock file pins.
+npm ci --prefix tests/web --ignore-scripts --no-audit --no-fund --loglevel=error
 # emscripten's JavaScript optimiser finds acorn only here.
 export NODE_PATH=/usr/share/nodejs
 bash scripts/build.sh web

@@ -36,7 +36,8 @@ for word in "${words[@]}"; do
         windows) packages+=(g++-mingw-w64-x86-64 googletest wine wine64 nsis) ;;
         web)
             packages+=(emscripten node-acorn googletest fonttools python3-brotli librsvg2-bin
-                chromium chromium-driver python3-selenium python3-pil firefox-esr webkit2gtk-driver)
+                chromium chromium-driver python3-selenium python3-pil firefox-esr python3-websocket
+                webkit2gtk-driver)
             # npm comes with the machine's Node.js; Debian's where there is none.
             command -v npm >/dev/null || packages+=(npm)
             ;;

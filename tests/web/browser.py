@@ -2,24 +2,27 @@
 and a browser tab in one of the three engines users have, with the user's language and the
 window's size chosen, behind one small interface (`Tab`):
   chromium  Debian's headless Chromium, through chromedriver (Selenium);
-  firefox   Debian's Firefox ESR, headless, over WebDriver BiDi (puppeteer-core, firefox.mjs);
+  firefox   Debian's Firefox ESR, headless, over WebDriver BiDi (one WebSocket, websocket-client);
   webkit    WebKitGTK's MiniBrowser, Safari's engine, through WebKitWebDriver (Selenium); it
             needs an X display (the tests run it in scripts/xsession.sh) and takes the user's
             language from LANG.
 Nothing here downloads a browser."""
 
+import base64
 import contextlib
 import functools
 import gzip
 import http.server
 import json
 import os
+import queue
 import shutil
 import subprocess
 import tempfile
 import threading
 import time
 
+import websocket
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
@@ -211,46 +214,80 @@ class _SeleniumTab(Tab):
 
 
 class _FirefoxTab(Tab):
+    """A tab of Firefox's over WebDriver BiDi, its W3C protocol, spoken from here on one
+    WebSocket: no driver between (there is no geckodriver here)."""
     engine = 'firefox'
+    eager = False
 
-    def __init__(self, process):
-        self.process = process
+    def __init__(self, socket, context):
+        self.socket = socket
+        self.context = context
+        self.asked = 0
 
-    def _ask(self, *command):
-        self.process.stdin.write(json.dumps(command) + '\n')
-        self.process.stdin.flush()
-        line = self.process.stdout.readline()
-        if not line:
-            raise RuntimeError('Firefox ended')
-        answer = json.loads(line)
-        if 'error' in answer:
-            raise RuntimeError(f'Firefox: {answer["error"]}')
-        return answer['value']
+    def ask(self, method, **params):
+        """One command's result; an error Firefox answers with is raised."""
+        self.asked += 1
+        self.socket.send(json.dumps({'id': self.asked, 'method': method, 'params': params}))
+        while True:
+            # Events come only to a session that has asked for them; this one has not.
+            answer = json.loads(self.socket.recv())
+            if answer.get('id') == self.asked:
+                break
+        if answer['type'] == 'error':
+            raise RuntimeError(f'Firefox: {answer["error"]}: {answer["message"]}')
+        return answer['result']
 
     def get(self, url):
-        self._ask('get', url)
+        self.ask('browsingContext.navigate', context=self.context, url=url,
+                 wait='interactive' if self.eager else 'complete')
 
     def js(self, script, *args):
-        return self._ask('js', script, list(args))
+        # As the body of a function given `arguments`, its value (a promise's, once
+        # settled) back as JSON: plain values are all the tests ask for.
+        expression = (f'(async () => JSON.stringify(await (function () {{\n{script}\n}})'
+                      f'.apply(null, {json.dumps(list(args))}) ?? null))()')
+        result = self.ask('script.evaluate', expression=expression, awaitPromise=True,
+                          target={'context': self.context}, userActivation=True)
+        if result['type'] == 'exception':
+            raise RuntimeError(f'Firefox: {result["exceptionDetails"]["text"]}')
+        return json.loads(result['result']['value'])
+
+    def _act(self, *sources):
+        self.ask('input.performActions', context=self.context, actions=list(sources))
 
     def press(self, key, shift=False, control=False, alt=False):
-        held = [m for m, on in zip(('Shift', 'Control', 'Alt'), (shift, control, alt)) if on]
-        self._ask('press', key, held)
+        held = [m for m, on in zip(_MODIFIERS, (shift, control, alt)) if on]
+        keys = [*held, _KEYS.get(key, key)]
+        self._act({'type': 'key', 'id': 'keyboard',
+                   'actions': [{'type': 'keyDown', 'value': k} for k in keys] +
+                              [{'type': 'keyUp', 'value': k} for k in reversed(keys)]})
 
     def type(self, text):
-        self._ask('type', text)
+        self._act({'type': 'key', 'id': 'keyboard',
+                   'actions': [{'type': kind, 'value': c} for c in text
+                               for kind in ('keyDown', 'keyUp')]})
+
+    def _point(self, kind, x, y, button):
+        self._act({'type': 'pointer', 'id': kind, 'parameters': {'pointerType': kind},
+                   'actions': [{'type': 'pointerMove', 'x': int(x), 'y': int(y)},
+                               {'type': 'pointerDown', 'button': button},
+                               {'type': 'pointerUp', 'button': button}]})
 
     def click(self, x, y, button='left'):
-        self._ask('click', x, y, button)
+        self._point('mouse', x, y, 2 if button == 'right' else 0)
 
     def tap(self, x, y):
-        self._ask('tap', x, y)
+        self._point('touch', x, y, 0)
 
     def screenshot(self, path):
-        self._ask('screenshot', os.path.abspath(path))
+        image = self.ask('browsingContext.captureScreenshot', context=self.context)['data']
+        with open(path, 'wb') as out:
+            out.write(base64.b64decode(image))
 
     def reactivate(self):
-        self._ask('reactivate')
+        other = self.ask('browsingContext.create', type='tab')['context']
+        self.ask('browsingContext.close', context=other)
+        self.ask('browsingContext.activate', context=self.context)
 
 
 @contextlib.contextmanager
@@ -296,24 +333,67 @@ def _chromium(language, width, height, mobile, minimum_font_size, eager):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+# What Firefox says on its error stream once its protocol is listening.
+_LISTENING = 'WebDriver BiDi listening on '
+
+
 @contextlib.contextmanager
 def _firefox(language, width, height, mobile, minimum_font_size, eager):
-    here = os.path.dirname(os.path.abspath(__file__))
+    profile = tempfile.mkdtemp(prefix='kvintra-firefox-')
+    with open(os.path.join(profile, 'user.js'), 'w', encoding='utf-8') as prefs:
+        for name, value in (('intl.accept_languages', language),
+                            ('font.minimum-size.x-western', minimum_font_size),
+                            ('dom.w3c_touch_events.enabled', 1 if mobile else 0)):
+            prefs.write(f'user_pref({json.dumps(name)}, {json.dumps(value)});\n')
     process = subprocess.Popen(
-        ['node', os.path.join(here, 'firefox.mjs'), language, str(width), str(height),
-         '1' if mobile else '0', str(minimum_font_size), '1' if eager else '0'],
-        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, encoding='utf-8')
+        [shutil.which('firefox-esr') or '/usr/bin/firefox-esr', '--headless', '--no-remote',
+         '--profile', profile, '--remote-debugging-port=0'],
+        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+        text=True, encoding='utf-8', errors='replace')
+    said = queue.Queue()
+
+    def read_errors():  # to its end, so that Firefox never waits on a full pipe
+        for line in process.stderr:
+            said.put(line)
+        said.put(None)
+
+    threading.Thread(target=read_errors, daemon=True).start()
+    socket = None
     try:
-        tab = _FirefoxTab(process)
+        deadline = time.monotonic() + 30
+        while True:
+            try:
+                line = said.get(timeout=max(deadline - time.monotonic(), 0))
+            except queue.Empty:
+                raise Timeout('Firefox did not open WebDriver BiDi in 30 s') from None
+            if line is None:
+                raise RuntimeError(f'Firefox ended before it opened WebDriver BiDi'
+                                   f' ({process.wait()})')
+            if line.startswith(_LISTENING):
+                break
+        # No Origin: Firefox refuses a page's connection, and this is none.
+        socket = websocket.create_connection(line[len(_LISTENING):].strip() + '/session',
+                                             timeout=60, suppress_origin=True)
+        tab = _FirefoxTab(socket, None)
+        tab.ask('session.new', capabilities={})
+        # The tab Firefox opens with never gets the focus (no focus events, and Enter does
+        # not press a button): the tests use a tab of their own.
+        first = tab.ask('browsingContext.getTree', maxDepth=0)['contexts'][0]['context']
+        tab.context = tab.ask('browsingContext.create', type='tab')['context']
+        tab.ask('browsingContext.close', context=first)
+        tab.ask('browsingContext.setViewport', context=tab.context,
+                viewport={'width': width, 'height': height})
         tab.touch = mobile
+        tab.eager = eager
         yield tab
     finally:
-        process.stdin.close()
-        try:
-            process.wait(30)
-        except subprocess.TimeoutExpired:
-            process.kill()
-        process.stdout.close()
+        if socket is not None:
+            socket.close()
+        # Its profile is thrown away: nothing of its own shutdown (seconds, with a page's
+        # service worker) is needed.
+        process.kill()
+        process.wait()
+        shutil.rmtree(profile, ignore_errors=True)
 
 
 @contextlib.contextmanager
