@@ -57,6 +57,8 @@ execute_process(COMMAND ${PYTHON} ${CSP_HASH} ${SITE}/style.css OUTPUT_VARIABLE 
                 COMMAND_ERROR_IS_FATAL ANY)
 get_filename_component(CORE_FILE ${CORE} NAME)
 string(CONFIGURE "${page}" page @ONLY)
+# Without the source's comments, which are for whoever reads it, not for a browser.
+string(REGEX REPLACE "<!--([^-]|-[^-])*-->\n?" "" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
 # Wine's metric-compatible Tahoma and MS Sans Serif (Debian's fonts-wine, LGPL-2.1+), cut to
