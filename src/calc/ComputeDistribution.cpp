@@ -56,15 +56,22 @@ template <std::size_t B, std::size_t H>
     static constexpr BlockWalk<B> kWalk;
     std::array<double, (std::size_t{1} << B)> product;
     product[0] = head;
+    // The block's sums are its own while it runs. The walk's fifteen live in memory, and an
+    // addition into one of them would wait on the last one's store and reload, which is
+    // slower than a register, and slower still when other work shares the core. The
+    // additions and their order are the same.
+    std::array<double, B + 1> sum{};
+    for (std::size_t size = 1; size <= B; ++size) sum[size] = sums[H + size];
 #pragma GCC unroll 64
     for (std::size_t e = 0; e < kWalk.count; ++e) {
         product[e + 1] = product[kWalk.parent[e]] * ratios[kWalk.match[e]];
-        sums[H + kWalk.size[e]] += product[e + 1];
+        sum[kWalk.size[e]] += product[e + 1];
     }
+    for (std::size_t size = 1; size <= B; ++size) sums[H + size] = sum[size];
 }
 
 // sums[k] for every k, over the first `n` ratios. (Sums and ratios are this function's
-// own, so that nothing it stores can change a ratio: the sums stay in registers.)
+// own, so that nothing it stores can change a ratio.)
 template <std::size_t B>
 Sums SumSubsetProducts(const std::array<double, kMatchCount> ratios, std::size_t n) {
     Sums sums{};
