@@ -554,6 +554,24 @@ def tool(program, *args):
     return run.stdout
 
 
+def layout(program):
+    """The window's description, control by control in the tab order, as the layout export
+    (`program`: tests/tools/LayoutJson.cpp) prints it."""
+    return json.loads(tool(program))
+
+
+def outputs(controls):
+    """The names of the window's output labels in output order (LR14 … LR0, the sum, the
+    mean), from the layout export."""
+    placed = [c for c in controls if c['output'] is not None]
+    return [c['name'] for c in sorted(placed, key=lambda c: c['output'])]
+
+
+def fields(controls):
+    """The names of the fourteen fields, Edit1 … Edit14, from the layout export."""
+    return [c['name'] for c in controls if c['kind'] == 'edit']
+
+
 def expected_figures(program, separator, fields):
     """The seventeen texts the window shows for the fourteen field texts, in output order
     (`program`: tests/tools/ExpectedFigures.cpp); None where they do not calculate."""

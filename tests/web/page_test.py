@@ -17,14 +17,14 @@ import browser  # noqa: E402
 
 ENGINE = browser.engine_argument(sys.argv)
 SITE, EXPECTED_FIGURES, LAYOUT_JSON = sys.argv[1:4]
-OUTPUTS = [f'LR{j}' for j in range(14, -1, -1)] + ['Label20', 'LMv']
 
 
 def expected_figures(separator, coupon):
     return browser.expected_figures(EXPECTED_FIGURES, separator, coupon)
 
 
-LAYOUT = json.loads(browser.tool(LAYOUT_JSON))
+LAYOUT = browser.layout(LAYOUT_JSON)
+OUTPUTS = browser.outputs(LAYOUT)
 
 
 def shown(tab, names=OUTPUTS):
@@ -253,7 +253,7 @@ class Offline(unittest.TestCase):
             self.assertEqual(shown(tab), expected_figures(',', browser.COUPON))
 
 
-FIELDS = [f'Edit{i}' for i in range(1, 15)]
+FIELDS = browser.fields(LAYOUT)
 DEFAULTS = ['50'] * 13 + ['0']
 
 

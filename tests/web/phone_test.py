@@ -3,7 +3,8 @@ screen upright, the answer in view beside the fields on its side and on small sc
 count beside its figure inside the grid lines, fields a finger can take whose four edges can
 be seen, the matches' names as their fields' labels, no desktop focus cue on a touch screen,
 axe-core's rules, and every text drawn from the first paint, before the faces arrive.
-   phone_test.py SITE AXE_SCRIPT ARTIFACTS [--engine=chromium|firefox|webkit]"""
+   phone_test.py SITE AXE_SCRIPT ARTIFACTS LAYOUT_JSON [--engine=chromium|firefox|webkit]
+   (LAYOUT_JSON: a program, run by Node)"""
 
 import os
 import sys
@@ -17,14 +18,16 @@ sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
 
 ENGINE = browser.engine_argument(sys.argv)
-SITE, AXE_SCRIPT, ARTIFACTS = sys.argv[1:4]
+SITE, AXE_SCRIPT, ARTIFACTS, LAYOUT_JSON = sys.argv[1:5]
 os.makedirs(ARTIFACTS, exist_ok=True)
 with open(AXE_SCRIPT, encoding='utf-8') as source:
     AXE = source.read()
 
-FIELDS = [f'Edit{i}' for i in range(1, 15)]
-FIGURES = [f'LR{j}' for j in range(14, -1, -1)]
-RESULT_BLOCK = FIGURES + ['Label8', 'Label17', 'Label20', 'LMv']
+LAYOUT = browser.layout(LAYOUT_JSON)
+FIELDS = browser.fields(LAYOUT)
+OUTPUTS = browser.outputs(LAYOUT)
+FIGURES = OUTPUTS[:-2]  # LR14 … LR0: the sum and the mean close the output order
+RESULT_BLOCK = FIGURES + ['Label8', 'Label17'] + OUTPUTS[-2:]
 
 # The names among arguments[0] whose boxes are not wholly inside the viewport.
 OFF_SCREEN = """
