@@ -357,6 +357,27 @@ class FirstPaint(unittest.TestCase):
                 moved = [name for name in before if before[name]['box'] != after[name]['box']]
                 self.assertEqual(moved, [])
 
+    def test_the_page_fetches_no_face_before_its_script_asks_for_one(self):
+        # The page as the first paint finds it, before its script has run: in a frame that
+        # runs none. What it lays out there (the notice, hidden) must name no face, or the
+        # face is fetched at once, beside the module that the page is waiting for.
+        with browser.serve(SITE) as url, open_tab('sv-SE', 390, 844, mobile=True) as tab:
+            browser.open_page(tab, url)
+            named = tab.js("""
+                const frame = document.createElement('iframe');
+                frame.sandbox = 'allow-same-origin';
+                frame.src = 'index.html';
+                return new Promise((done) => {
+                  frame.onload = () => frame.contentDocument.fonts.ready.then(() => done({
+                    window: frame.contentDocument.getElementById('Form1') !== null,
+                    faces: [...frame.contentDocument.fonts].map((face) =>
+                      [face.family.replace(/"/g, ''), face.status]).filter(([family, status]) =>
+                      !family.endsWith(' fallback') && status !== 'unloaded')
+                      .map(([family]) => family),
+                  }));
+                  document.body.append(frame);
+                });""")
+            self.assertEqual(named, {'window': True, 'faces': []})
 
 if __name__ == '__main__':
     unittest.main(argv=sys.argv[:1], verbosity=2)
