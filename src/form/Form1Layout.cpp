@@ -6,8 +6,6 @@
 namespace kvintra::form {
 namespace {
 
-constexpr int kRowPitch = 20;
-
 int RowOffset(std::size_t row) {
     return kRowPitch * static_cast<int>(row);
 }

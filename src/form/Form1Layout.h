@@ -96,6 +96,8 @@ inline constexpr int kCreditImageSize = 13;
 // down, and so is a line of help text.
 inline constexpr int kTextHeight = 13;
 inline constexpr int kBaseline = 11;
+// The tables' rows, a match or a result each, are this far apart.
+inline constexpr int kRowPitch = 20;
 
 // Every control, in creation order: each match label just before its field (so that a
 // screen reader on Windows names the field after it), the result table, the headers, the

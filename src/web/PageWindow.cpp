@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -177,33 +179,71 @@ std::vector<Declaration> Shared(const std::vector<std::vector<Declaration>>& pla
     return shared;
 }
 
+// The control's kind, as the style sheet selects it. A label that shows an output (a status,
+// Element) and one that names or counts stand in columns of their own: they are two kinds.
+std::string KindSelector(const Control& design) {
+    const std::string kind = "." + std::string(form::KindName(design.kind));
+    if (design.kind != Kind::Label) return kind;
+    return kind + (design.accessibleName.empty() ? ":not([role])" : "[role=status]");
+}
+
+// A designed top as its row's in the narrow arrangement: the tables' rows are one apart there
+// and kRowPitch apart in the designed window, so a table's tops are their rows' at an offset
+// that is the same for a column's controls.
+std::string RowTop(int offset) {
+    return "calc(var(--row) * " + Pixels(form::kRowPitch) + (offset < 0 ? " - " : " + ") +
+           Pixels(std::abs(offset)) + ")";
+}
+
+// The designed tops that its own row gives most of the places (three or more), and that
+// offset; the places that it gives, without their own tops.
+std::optional<Declaration> SharedRowTop(std::vector<std::vector<Declaration>>& places,
+                                        const std::vector<int>& offsets) {
+    if (offsets.size() != places.size()) return std::nullopt;  // not a table's
+    std::map<int, std::size_t> counts;
+    for (const int offset : offsets) ++counts[offset];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](auto a, auto b) { return a.second < b.second; });
+    if (most == counts.end() || most->second < 3) return std::nullopt;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (offsets[i] != most->first) continue;
+        std::erase_if(places[i], [](const Declaration& d) { return d.first == "top"; });
+    }
+    return Declaration{"top", RowTop(most->first)};
+}
+
 // Every control's rule. The page's first paint waits for every byte of the sheet, and the
 // controls of one kind in one part share most of their values (a column's left and width,
-// a row's height): a value that two or more of them have is said once, for the kind in its
-// part, and each control's own rule says only where it differs. A property is shared only
-// where every control of the kind has it, so that none gains one it lacks (a growing
-// label's cell, the end of a cell that spans more than one row).
+// a row's height, the tops that follow the rows): a value that two or more of them have is
+// said once, for the kind in its part, and each control's own rule says only where it
+// differs. A property is shared only where every control of the kind has it, so that none
+// gains one it lacks (a growing label's cell, the end of a cell that spans more than one
+// row).
 std::string ControlPlaces() {
     struct Group {
         std::string selector;
         std::vector<const Control*> members;
         std::vector<std::vector<Declaration>> places;
+        std::vector<int> rowOffsets;  // each member's designed top less its row's
     };
     std::vector<Group> groups;
     for (const Control& design : form::Controls()) {
         const auto cell = form::NarrowCellOf(design);
-        const std::string selector = cell ? std::string(".") + PartClass(cell->part) + " > ." +
-                                                std::string(form::KindName(design.kind))
-                                          : "#" + design.name;
+        const std::string selector =
+            cell ? std::string(".") + PartClass(cell->part) + " > " + KindSelector(design)
+                 : "#" + design.name;
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [&](const Group& g) { return g.selector == selector; });
-        if (group == groups.end()) group = groups.insert(groups.end(), Group{selector, {}, {}});
+        if (group == groups.end()) group = groups.insert(groups.end(), Group{selector, {}, {}, {}});
         group->members.push_back(&design);
         group->places.push_back(PlaceOf(design));
+        if (cell) group->rowOffsets.push_back(design.rect.top - form::kRowPitch * cell->row);
     }
     std::string css;
     for (Group& group : groups) {
-        const std::vector<Declaration> shared = Shared(group.places);
+        const std::optional<Declaration> rowTop = SharedRowTop(group.places, group.rowOffsets);
+        std::vector<Declaration> shared = Shared(group.places);
+        if (rowTop) shared.insert(shared.begin(), *rowTop);
         if (!shared.empty()) css += Rule(group.selector, shared);
         for (std::size_t i = 0; i < group.members.size(); ++i) {
             std::vector<Declaration>& place = group.places[i];
