@@ -98,6 +98,11 @@ std::string ClassOf(const Control& design) {
     return design.align == kvintra::form::Align::Right ? name + " right" : name;
 }
 
+// A label with a name of its own shows an output: a status, read when it changes.
+bool ShowsOutput(const Control& design) {
+    return design.kind == Kind::Label && !design.accessibleName.empty();
+}
+
 // A custom property and its value.
 using Declaration = std::pair<std::string, std::string>;
 
@@ -158,6 +163,17 @@ const std::string* ValueOf(const std::vector<Declaration>& place, const std::str
     return nullptr;
 }
 
+// The most frequent of the counted values, if any was counted.
+template <typename Value>
+std::optional<std::pair<Value, std::size_t>> MostFrequent(
+    const std::map<Value, std::size_t>& counts) {
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (most == counts.end()) return std::nullopt;
+    return *most;
+}
+
 // The values that the places have in common: each property that every place gives, with
 // its most frequent value where two or more give it.
 std::vector<Declaration> Shared(const std::vector<std::vector<Declaration>>& places) {
@@ -172,19 +188,18 @@ std::vector<Declaration> Shared(const std::vector<std::vector<Declaration>>& pla
             }
             ++counts[*value];
         }
-        const auto most = std::max_element(counts.begin(), counts.end(),
-                                           [](auto a, auto b) { return a.second < b.second; });
-        if (most != counts.end() && most->second > 1) shared.emplace_back(first.first, most->first);
+        const auto most = MostFrequent(counts);
+        if (most && most->second > 1) shared.emplace_back(first.first, most->first);
     }
     return shared;
 }
 
-// The control's kind, as the style sheet selects it. A label that shows an output (a status,
-// Element) and one that names or counts stand in columns of their own: they are two kinds.
+// The control's kind, as the style sheet selects it. A label that shows an output (a status)
+// and one that names or counts stand in columns of their own: they are two kinds.
 std::string KindSelector(const Control& design) {
     const std::string kind = "." + std::string(form::KindName(design.kind));
     if (design.kind != Kind::Label) return kind;
-    return kind + (design.accessibleName.empty() ? ":not([role])" : "[role=status]");
+    return kind + (ShowsOutput(design) ? "[role=status]" : ":not([role])");
 }
 
 // A designed top as its row's in the narrow arrangement: the tables' rows are one apart there
@@ -195,16 +210,15 @@ std::string RowTop(int offset) {
            Pixels(std::abs(offset)) + ")";
 }
 
-// The designed tops that its own row gives most of the places (three or more), and that
-// offset; the places that it gives, without their own tops.
+// Where three or more of the places have their tops at one offset from their rows: the top
+// that says so, shared, and those places without tops of their own.
 std::optional<Declaration> SharedRowTop(std::vector<std::vector<Declaration>>& places,
                                         const std::vector<int>& offsets) {
     if (offsets.size() != places.size()) return std::nullopt;  // not a table's
     std::map<int, std::size_t> counts;
     for (const int offset : offsets) ++counts[offset];
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](auto a, auto b) { return a.second < b.second; });
-    if (most == counts.end() || most->second < 3) return std::nullopt;
+    const auto most = MostFrequent(counts);
+    if (!most || most->second < 3) return std::nullopt;
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (offsets[i] != most->first) continue;
         std::erase_if(places[i], [](const Declaration& d) { return d.first == "top"; });
@@ -302,7 +316,7 @@ std::string Element(const Control& design) {
             break;
         case Kind::Label:
             content = Escaped(design.text);
-            if (named) attributes = " role=\"status\" aria-live=\"off\"";
+            if (ShowsOutput(design)) attributes = " role=\"status\" aria-live=\"off\"";
             // A match's name is its field's label: a tap on it goes to the field.
             if (namedField) attributes = " for=\"" + namedField->name + "\"";
             break;
@@ -335,13 +349,13 @@ std::string Places() {
     css << "#" << kvintra::web::PageId("window") << " {\n  --width: " << Pixels(form::kClientWidth)
         << ";\n  --height: " << Pixels(form::kClientHeight)
         << ";\n  --cream: " << Colour(form::kCream) << ";\n  --ink: " << Colour(form::kBlack)
-        << ";\n  --face: " << StandIn(form::kWindowFont)
-        << ";\n  --credit-face: " << StandIn(form::kCreditFont)
         << ";\n  --credit-size: " << Pixels(form::kCreditImageSize)
         << ";\n  --text-size: " << Pixels(form::kWindowFont.pixelHeight)
         << ";\n  --line: " << Pixels(form::kTextHeight) << ";\n}\n";
-    css << "html.faces #" << kvintra::web::PageId("window")
-        << " {\n  --face: " << Face(form::kWindowFont)
+    // The faces for the whole page (the notice that takes the window's place names them too).
+    css << "html {\n  --face: " << StandIn(form::kWindowFont)
+        << ";\n  --credit-face: " << StandIn(form::kCreditFont) << ";\n}\n";
+    css << "html.faces {\n  --face: " << Face(form::kWindowFont)
         << ";\n  --credit-face: " << Face(form::kCreditFont) << ";\n}\n";
     css << ControlPlaces();
     return css.str();
