@@ -1,12 +1,13 @@
 // RunCalculation on a full coupon beside two yardsticks: the naive enumeration that
-// multiplies out every subset afresh, and a bare loop with one multiply and one add for
-// each of the 2^14 - 2 subsets, which is the least any subset enumeration can cost.
+// multiplies out every subset afresh, and the calculation's arithmetic with nothing waiting,
+// the least any enumeration of the subsets one value at a time can cost.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstddef>
 
+#include "AdditionChain.h"
 #include "FullCoupon.h"
 #include "calc/RunCalculation.h"
 #include "calc/Types.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr std::size_t kMatches = kvintra::kMatchCount;
-constexpr std::size_t kSubsets = (std::size_t{1} << kMatches) - 2;
 
 std::array<double, kMatches> Ratios() {
     std::array<double, kMatches> r{};
@@ -57,19 +57,15 @@ void BM_NaiveEnumeration(benchmark::State& state) {
 }
 BENCHMARK(BM_NaiveEnumeration);
 
-void BM_BareLoop(benchmark::State& state) {
-    std::array<double, 16> r{};
-    const auto ratios = Ratios();
-    for (std::size_t i = 0; i < r.size(); ++i) r[i] = ratios[i % kMatches];
-    double scale = 0.5;
+// The calculation's arithmetic with nothing waiting (AdditionChain.h).
+void BM_ArithmeticAlone(benchmark::State& state) {
+    const double first = Ratios()[0];
+    double ratio = 1.0 + 0x1p-30;  // the values stay near the first: no overflow, no subnormal
     for (auto _ : state) {
-        benchmark::DoNotOptimize(r);
-        benchmark::DoNotOptimize(scale);
-        double sum = 0.0;
-        for (std::size_t i = 0; i < kSubsets; ++i) sum += r[i & 15] * scale;
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(ratio);
+        benchmark::DoNotOptimize(kvintra::bench::ArithmeticAlone(first, ratio));
     }
 }
-BENCHMARK(BM_BareLoop);
+BENCHMARK(BM_ArithmeticAlone);
 
 }  // namespace

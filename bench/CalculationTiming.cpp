@@ -1,8 +1,8 @@
 // The calculation on a full coupon, timed with the standard clock alone, so that the same
 // program runs on Linux and, cross-built, on Windows (under Wine here) and under Node, where
 // Google Benchmark is not at hand: RunCalculation, ComputeDistribution alone, and beside it
-// the limit, the calculation's longest chain of dependent additions. Prints the medians of
-// 15 rounds of 2,000 calls, in microseconds per call.
+// the limit, the calculation's longest chain of dependent additions, and its arithmetic with
+// nothing waiting. Prints the medians of 15 rounds of 2,000 calls, in microseconds per call.
 
 #include <algorithm>
 #include <chrono>
@@ -40,7 +40,8 @@ int main() {
     const kvintra::MatchPercentages percentages = *kvintra::ReadPercentages(coupon);
     std::size_t guard = 0;
     double sink = 0;
-    volatile double step = 1e-300;  // read at run time: the chain cannot be folded
+    volatile double step = 1e-300;          // read at run time: the chain cannot be folded
+    volatile double ratio = 1.0 + 0x1p-30;  // each product stays near its first: none is subnormal
     const double run = MedianMicroseconds([&] {
         const auto outcome = kvintra::RunCalculation(coupon, ",");
         guard += std::get<kvintra::ResultTexts>(outcome)[kvintra::kMeanText].size();
@@ -49,11 +50,17 @@ int main() {
         MedianMicroseconds([&] { sink += kvintra::ComputeDistribution(percentages)[7]; });
     const double limit =
         MedianMicroseconds([&] { sink += kvintra::bench::AdditionChain(sink, step); });
+    const double arithmetic =
+        MedianMicroseconds([&] { sink += kvintra::bench::ArithmeticAlone(1.0, ratio); });
     std::cout << "RunCalculation, 14 matches: " << run << " us per call\n";
     std::printf(
         "ComputeDistribution: %.2f us per call; the limit (%zu dependent additions): "
         "%.2f us; %.2fx the limit (%zu)\n",
         distribution, kvintra::bench::kLongestChain, limit, distribution / limit,
         (guard + static_cast<std::size_t>(sink != 0)) % 10);
+    std::printf(
+        "its arithmetic with nothing waiting (%zu multiplications and additions): %.2f us; "
+        "%.2fx the limit\n",
+        kvintra::bench::kSubsetCount, arithmetic, arithmetic / limit);
     return 0;
 }

@@ -70,6 +70,7 @@ const call = {
   calculate: () => window.floor.floor_calculate(),
   distribute: () => window.floor.floor_distribute(),
   chain: () => window.floor.floor_chain(0, 1e-300),
+  arithmetic: () => window.floor.floor_arithmetic(1, 1 + 2 ** -30),
 }[arguments[0]];
 const rounds = [];
 for (let round = 0; round < 15; ++round) {
@@ -163,6 +164,7 @@ def main():
         calculation_us = driver.execute_script(CALCULATION, 'calculate')
         distribution_us = driver.execute_script(CALCULATION, 'distribute')
         limit_us = driver.execute_script(CALCULATION, 'chain')
+        arithmetic_us = driver.execute_script(CALCULATION, 'arithmetic')
         browser.open_page(tab, kvintra_url)
         click_us = driver.execute_script(CLICKS, COUPON)
     print(f'one click of "Beräkna" in the page (read 14 fields, calculate, show 17 texts, '
@@ -172,6 +174,8 @@ def main():
     print(f'ComputeDistribution in Chromium: {distribution_us:.2f} us per call; the limit '
           f'(3432 dependent additions): {limit_us:.2f} us; {distribution_us / limit_us:.2f}x '
           f'the limit')
+    print(f'its arithmetic with nothing waiting in Chromium (16382 multiplications and '
+          f'additions): {arithmetic_us:.2f} us; {arithmetic_us / limit_us:.2f}x the limit')
 
 
 if __name__ == '__main__':

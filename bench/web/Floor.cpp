@@ -1,7 +1,7 @@
 // The floor of the page's start-up: a module holding the calculation alone, exported as a
 // plain C function, no page around it. bench/web_timing.py loads it into a bare page, runs
 // it once and calls that ready; it also times the calculation alone in the browser, its
-// distribution and the limit beside it (the longest chain of dependent additions).
+// distribution and the yardsticks beside it (AdditionChain.h).
 
 #include "../AdditionChain.h"
 #include "../FullCoupon.h"
@@ -21,4 +21,9 @@ extern "C" __attribute__((export_name("floor_distribute"))) double FloorDistribu
 
 extern "C" __attribute__((export_name("floor_chain"))) double FloorChain(double x, double step) {
     return kvintra::bench::AdditionChain(x, step);
+}
+
+extern "C" __attribute__((export_name("floor_arithmetic"))) double FloorArithmetic(double first,
+                                                                                   double ratio) {
+    return kvintra::bench::ArithmeticAlone(first, ratio);
 }
