@@ -1,6 +1,7 @@
 """Lighthouse's four scores for the built site, on a phone and on a desktop, with the paint
-figures behind them: the site served on 127.0.0.1, its text and module gzip-compressed as
-most hosts send them; Lighthouse (pinned by bench/lighthouse.sh) drives Debian's Chromium.
+figures behind them and the requests that had ended when it saw the page painted: the site
+served on 127.0.0.1, its text and module gzip-compressed as most hosts send them; Lighthouse
+(pinned by bench/lighthouse.sh) drives Debian's Chromium.
    lighthouse.py SITE LIGHTHOUSE [RUNS]"""
 
 import json
@@ -45,6 +46,21 @@ def main():
                           and a.get('scoreDisplayMode') in ('binary', 'numeric')]
                 if failed:
                     print(f'  below full marks: {", ".join(sorted(failed))}', flush=True)
+                print(f'  {before_the_paint(audits)}', flush=True)
+
+
+def before_the_paint(audits):
+    """The requests that ended before the paint Lighthouse saw. Its simulation counts each of
+    them (but images of low priority and scripts first run after it) into the largest
+    contentful paint, and not into the first unless it blocks rendering: each one costs the
+    estimate a round trip of the simulated network."""
+    metrics = audits['metrics']['details']['items'][0]
+    paint = metrics['observedLargestContentfulPaint']
+    ended = [r for r in audits['network-requests']['details']['items']
+             if r['resourceType'] != 'Document' and 0 <= r['networkEndTime'] <= paint]
+    names = ', '.join(f'{r["url"].rsplit("/", 1)[-1]} ({r["networkEndTime"]:.0f} ms)'
+                      for r in ended) or 'none'
+    return f'observed paint {paint} ms after navigation; ended before it: {names}'
 
 
 if __name__ == '__main__':

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lighthouse's four scores for the built site on a phone and on a desktop, with its paint
-# figures (bench/lighthouse.py), RUNS runs each (default 3). Lighthouse 12.2.3, pinned, is
-# installed from npm into build-web/lighthouse and drives Debian's Chromium.
+# figures and the requests that counted toward them (bench/lighthouse.py), RUNS runs each
+# (default 3). Lighthouse 12.2.3, pinned, is installed from npm into build-web/lighthouse
+# and drives Debian's Chromium.
 #   bench/lighthouse.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
