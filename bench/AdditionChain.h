@@ -3,8 +3,9 @@
 // additions, C(14, 7) = 3,432 of them (the sum over the seven-element subsets of a full
 // coupon), which no reordering may shorten without changing the bits. Timed beside the
 // calculation, the ratio of the two is one run's figure, whatever the machine's clock.
-// Beside it, the calculation's arithmetic with nothing waiting: what the processor's units
-// allow the 16,382 multiplications and additions in any order, one value at a time.
+// Beside it, the calculation's arithmetic alone: its 16,382 multiplications and additions,
+// one value at a time in lanes that wait for no other, a measure of how much of the
+// calculation's time is the arithmetic itself.
 
 #include <array>
 #include <cstddef>
@@ -21,10 +22,11 @@ inline double AdditionChain(double x, double step) {
 }
 
 // kSubsetCount products, each the last one of its lane times `ratio` (as a subset's product is
-// its parent's times one ratio), each added into its lane's sum. Seven lanes are enough for
-// the multiplications not to wait on one another's results. Each lane starts from its own
-// value, or the compiler computes one lane for all; the files that time this are built
-// without the vectoriser, which would pair the lanes into vector registers.
+// its parent's times one ratio), each added into its lane's sum; no lane waits for another.
+// Seven lanes were the fastest of 4 to 12 on x86-64, whose sixteen vector registers spill
+// from eight lanes on. Each lane starts from its own value, or the compiler computes one lane
+// for all; the files that time this are built without the vectoriser, which would pair the
+// lanes into vector registers.
 inline double ArithmeticAlone(double first, double ratio) {
     constexpr std::size_t kLanes = 7;
     std::array<double, kLanes> products{};

@@ -1,6 +1,6 @@
 // RunCalculation on a full coupon beside two yardsticks: the naive enumeration that
-// multiplies out every subset afresh, and the calculation's arithmetic with nothing waiting,
-// the least any enumeration of the subsets one value at a time can cost.
+// multiplies out every subset afresh, and the calculation's arithmetic alone, in lanes that
+// wait for no other: how much of its time the arithmetic itself takes.
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +57,7 @@ void BM_NaiveEnumeration(benchmark::State& state) {
 }
 BENCHMARK(BM_NaiveEnumeration);
 
-// The calculation's arithmetic with nothing waiting (AdditionChain.h).
+// The calculation's arithmetic alone (AdditionChain.h).
 void BM_ArithmeticAlone(benchmark::State& state) {
     const double first = Ratios()[0];
     double ratio = 1.0 + 0x1p-30;  // the values stay near the first: no overflow, no subnormal

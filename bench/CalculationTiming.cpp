@@ -1,8 +1,8 @@
 // The calculation on a full coupon, timed with the standard clock alone, so that the same
 // program runs on Linux and, cross-built, on Windows (under Wine here) and under Node, where
 // Google Benchmark is not at hand: RunCalculation, ComputeDistribution alone, and beside it
-// the limit, the calculation's longest chain of dependent additions, and its arithmetic with
-// nothing waiting. Prints the medians of 15 rounds of 2,000 calls, in microseconds per call.
+// the limit, the calculation's longest chain of dependent additions, and its arithmetic
+// alone. Prints the medians of 15 rounds of 2,000 calls, in microseconds per call.
 
 #include <algorithm>
 #include <chrono>
@@ -59,7 +59,7 @@ int main() {
         distribution, kvintra::bench::kLongestChain, limit, distribution / limit,
         (guard + static_cast<std::size_t>(sink != 0)) % 10);
     std::printf(
-        "its arithmetic with nothing waiting (%zu multiplications and additions): %.2f us; "
+        "its arithmetic alone (%zu multiplications and additions in independent lanes): %.2f us; "
         "%.2fx the limit\n",
         kvintra::bench::kSubsetCount, arithmetic, arithmetic / limit);
     return 0;

@@ -174,8 +174,8 @@ def main():
     print(f'ComputeDistribution in Chromium: {distribution_us:.2f} us per call; the limit '
           f'(3432 dependent additions): {limit_us:.2f} us; {distribution_us / limit_us:.2f}x '
           f'the limit')
-    print(f'its arithmetic with nothing waiting in Chromium (16382 multiplications and '
-          f'additions): {arithmetic_us:.2f} us; {arithmetic_us / limit_us:.2f}x the limit')
+    print(f'its arithmetic alone in Chromium (16382 multiplications and additions in '
+          f'independent lanes): {arithmetic_us:.2f} us; {arithmetic_us / limit_us:.2f}x the limit')
 
 
 if __name__ == '__main__':
