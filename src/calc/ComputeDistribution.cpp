@@ -49,10 +49,13 @@ struct BlockWalk {
 
 using Sums = std::array<double, kMatchCount + 2>;
 
-// Under a subset of `H` matches before the block with product `head`: every subset of the
-// block's ratios, its product added to the sum of its whole size.
-template <std::size_t B, std::size_t H>
-[[gnu::always_inline]] inline void AddBlock(Sums& sums, double head, const double* ratios) {
+// Under a subset of the matches before the block with product `head`: every subset of the
+// block's ratios, its product added to the sum of its whole size. `sums` starts at the sum
+// of the head's own size, so that one copy of the block, placed at run time, serves every
+// head: a copy for each size made the program larger and slower, with the same additions in
+// the same order.
+template <std::size_t B>
+[[gnu::always_inline]] inline void AddBlock(double* sums, double head, const double* ratios) {
     static constexpr BlockWalk<B> kWalk;
     std::array<double, (std::size_t{1} << B)> product;
     product[0] = head;
@@ -61,13 +64,13 @@ template <std::size_t B, std::size_t H>
     // slower than a register, and slower still when other work shares the core. The
     // additions and their order are the same.
     std::array<double, B + 1> sum{};
-    for (std::size_t size = 1; size <= B; ++size) sum[size] = sums[H + size];
+    for (std::size_t size = 1; size <= B; ++size) sum[size] = sums[size];
 #pragma GCC unroll 64
     for (std::size_t e = 0; e < kWalk.count; ++e) {
         product[e + 1] = product[kWalk.parent[e]] * ratios[kWalk.match[e]];
         sum[kWalk.size[e]] += product[e + 1];
     }
-    for (std::size_t size = 1; size <= B; ++size) sums[H + size] = sum[size];
+    for (std::size_t size = 1; size <= B; ++size) sums[size] = sum[size];
 }
 
 // sums[k] for every k, over the first `n` ratios. (Sums and ratios are this function's
@@ -90,44 +93,11 @@ Sums SumSubsetProducts(const std::array<double, kMatchCount> ratios, std::size_t
             next[depth + 1] = m + 1;
             ++depth;
             // The subset itself, where the walk meets it; then, below, its extensions.
-            switch (depth) {
-#define KVINTRA_ADD_HEAD(h)    \
-    case h:                    \
-        sums[h] += product[h]; \
-        break;
-                KVINTRA_ADD_HEAD(1)
-                KVINTRA_ADD_HEAD(2)
-                KVINTRA_ADD_HEAD(3)
-                KVINTRA_ADD_HEAD(4)
-                KVINTRA_ADD_HEAD(5)
-                KVINTRA_ADD_HEAD(6)
-                KVINTRA_ADD_HEAD(7)
-                KVINTRA_ADD_HEAD(8)
-#undef KVINTRA_ADD_HEAD
-                default:
-                    break;
-            }
+            sums[depth] += product[depth];
             continue;
         }
         // Every extension by a match before the block is done: the block's come last.
-        switch (depth) {
-#define KVINTRA_ADD_BLOCK(h)                     \
-    case h:                                      \
-        AddBlock<B, h>(sums, product[h], block); \
-        break;
-            KVINTRA_ADD_BLOCK(0)
-            KVINTRA_ADD_BLOCK(1)
-            KVINTRA_ADD_BLOCK(2)
-            KVINTRA_ADD_BLOCK(3)
-            KVINTRA_ADD_BLOCK(4)
-            KVINTRA_ADD_BLOCK(5)
-            KVINTRA_ADD_BLOCK(6)
-            KVINTRA_ADD_BLOCK(7)
-            KVINTRA_ADD_BLOCK(8)
-#undef KVINTRA_ADD_BLOCK
-            default:
-                break;
-        }
+        AddBlock<B>(sums.data() + depth, product[depth], block);
         if (depth == 0) return sums;
         --depth;
     }
