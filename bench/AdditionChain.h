@@ -14,6 +14,10 @@ namespace kvintra::bench {
 
 inline constexpr std::size_t kLongestChain = 3432;
 inline constexpr std::size_t kSubsetCount = (std::size_t{1} << 14) - 2;
+// ArithmeticAlone's ratio, read at run time by its callers: so near 1 that after
+// kSubsetCount / 7 multiplications each product is still near its first value, neither
+// overflowing nor subnormal.
+inline constexpr double kNearOne = 1.0 + 0x1p-30;
 
 // `x` plus `step`, kLongestChain times, each addition waiting for the last.
 inline double AdditionChain(double x, double step) {

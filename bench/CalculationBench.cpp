@@ -60,7 +60,7 @@ BENCHMARK(BM_NaiveEnumeration);
 // The calculation's arithmetic alone (AdditionChain.h).
 void BM_ArithmeticAlone(benchmark::State& state) {
     const double first = Ratios()[0];
-    double ratio = 1.0 + 0x1p-30;  // the values stay near the first: no overflow, no subnormal
+    double ratio = kvintra::bench::kNearOne;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ratio);
         benchmark::DoNotOptimize(kvintra::bench::ArithmeticAlone(first, ratio));

@@ -40,8 +40,8 @@ int main() {
     const kvintra::MatchPercentages percentages = *kvintra::ReadPercentages(coupon);
     std::size_t guard = 0;
     double sink = 0;
-    volatile double step = 1e-300;          // read at run time: the chain cannot be folded
-    volatile double ratio = 1.0 + 0x1p-30;  // each product stays near its first: none is subnormal
+    volatile double step = 1e-300;  // read at run time: the chain cannot be folded
+    volatile double ratio = kvintra::bench::kNearOne;  // read at run time, as `step`
     const double run = MedianMicroseconds([&] {
         const auto outcome = kvintra::RunCalculation(coupon, ",");
         guard += std::get<kvintra::ResultTexts>(outcome)[kvintra::kMeanText].size();

@@ -70,7 +70,7 @@ const call = {
   calculate: () => window.floor.floor_calculate(),
   distribute: () => window.floor.floor_distribute(),
   chain: () => window.floor.floor_chain(0, 1e-300),
-  arithmetic: () => window.floor.floor_arithmetic(1, 1 + 2 ** -30),
+  arithmetic: () => window.floor.floor_arithmetic(1, 1 + 2 ** -30),  // kNearOne, AdditionChain.h
 }[arguments[0]];
 const rounds = [];
 for (let round = 0; round < 15; ++round) {

@@ -379,5 +379,6 @@ class FirstPaint(unittest.TestCase):
                 });""")
             self.assertEqual(named, {'window': True, 'faces': []})
 
+
 if __name__ == '__main__':
     unittest.main(argv=sys.argv[:1], verbosity=2)
