@@ -14,7 +14,8 @@
 //     is the walk's;
 //   - the last six matches' subsets (the walk's leaves, most of it) are one straight block
 //     of multiplications and additions, unrolled at compile time, under each subset of the
-//     matches before them; the walk over those few is a loop with a small stack.
+//     matches before them; the walk over those few is a loop with a small stack, or, in
+//     WebAssembly, loops nested at compile time (below, why).
 // Extending a subset's product by one ratio is a single multiplication with the same bits
 // as multiplying the whole subset afresh; and 1.0 times a ratio is that ratio, so the empty
 // subset's product may stand at the start of every chain.
@@ -50,38 +51,28 @@ struct BlockWalk {
 using Sums = std::array<double, kMatchCount + 2>;
 
 // Under a subset of the matches before the block with product `head`: every subset of the
-// block's ratios, its product added to the sum of its whole size. `sums` starts at the sum
-// of the head's own size, so that one copy of the block, placed at run time, serves every
-// head: a copy for each size made the program larger and slower, with the same additions in
-// the same order.
-template <std::size_t B>
-[[gnu::always_inline]] inline void AddBlock(double* sums, double head, const double* ratios) {
+// block's ratios, its product added to sum[base + its size].
+template <std::size_t B, std::size_t W>
+[[gnu::always_inline]] inline void AddBlock(std::array<double, W>& sum, std::size_t base,
+                                            double head, const double* ratios) {
     static constexpr BlockWalk<B> kWalk;
     std::array<double, (std::size_t{1} << B)> product;
     product[0] = head;
-    // The block's sums are its own while it runs. The walk's fifteen live in memory, and an
-    // addition into one of them would wait on the last one's store and reload, which is
-    // slower than a register, and slower still when other work shares the core. The
-    // additions and their order are the same.
-    std::array<double, B + 1> sum{};
-    for (std::size_t size = 1; size <= B; ++size) sum[size] = sums[size];
 #pragma GCC unroll 64
     for (std::size_t e = 0; e < kWalk.count; ++e) {
         product[e + 1] = product[kWalk.parent[e]] * ratios[kWalk.match[e]];
-        sum[kWalk.size[e]] += product[e + 1];
+        sum[base + kWalk.size[e]] += product[e + 1];
     }
-    for (std::size_t size = 1; size <= B; ++size) sums[size] = sum[size];
 }
 
-// sums[k] for every k, over the first `n` ratios. (Sums and ratios are this function's
-// own, so that nothing it stores can change a ratio.)
+// The walk over the subsets of the matches before the block as a loop with a stack: one
+// copy of the block, placed at run time, serves every head. A copy for each head's size
+// made GCC's program larger and slower, with the same additions in the same order.
 template <std::size_t B>
-Sums SumSubsetProducts(const std::array<double, kMatchCount> ratios, std::size_t n) {
+Sums WalkWithStack(const std::array<double, kMatchCount>& ratios, std::size_t before) {
     Sums sums{};
-    const std::size_t before = n - B;  // the matches before the block
     const double* block = ratios.data() + before;
-    // The walk over the subsets of the matches before the block: at depth h, the subset's
-    // product and the next match that may extend it.
+    // At depth h, the subset's product and the next match that may extend it.
     std::array<double, kMatchCount + 1> product{};
     std::array<std::size_t, kMatchCount + 1> next{};
     product[0] = 1.0;
@@ -96,11 +87,55 @@ Sums SumSubsetProducts(const std::array<double, kMatchCount> ratios, std::size_t
             sums[depth] += product[depth];
             continue;
         }
-        // Every extension by a match before the block is done: the block's come last.
-        AddBlock<B>(sums.data() + depth, product[depth], block);
+        // Every extension by a match before the block is done: the block's come last. Its
+        // sums are its own while it runs: the walk's live in memory, and an addition into
+        // one of them would wait on the last one's store and reload.
+        // (Read and written through a pointer to the head's own sum: as sums[depth + size],
+        // GCC made the walk 10 % slower.)
+        double* const headSums = sums.data() + depth;
+        std::array<double, B + 1> sum{};
+        for (std::size_t size = 1; size <= B; ++size) sum[size] = headSums[size];
+        AddBlock<B>(sum, 0, product[depth], block);
+        for (std::size_t size = 1; size <= B; ++size) headSums[size] = sum[size];
         if (depth == 0) return sums;
         --depth;
     }
+}
+
+// The same walk as loops nested at compile time, one for each depth H, each with its own
+// copy of the block: every sum's index is a constant. V8 keeps the sums in registers then,
+// and runs this faster than the walk with a stack (Chromium by 9 %, Node by 16 %); GCC does
+// not, and runs it 20 % slower.
+template <std::size_t B, std::size_t H>
+[[gnu::always_inline]] inline void WalkNested(Sums& sums, double head, std::size_t first,
+                                              const std::array<double, kMatchCount>& ratios,
+                                              std::size_t before) {
+    if constexpr (H + B < kMatchCount) {
+        for (std::size_t m = first; m < before; ++m) {
+            const double product = head * ratios[m];
+            sums[H + 1] += product;
+            WalkNested<B, H + 1>(sums, product, m + 1, ratios, before);
+        }
+    }
+    AddBlock<B>(sums, H, head, ratios.data() + before);
+}
+
+// sums[k] for every k, over the first `n` ratios. (Sums and ratios are this function's
+// own, so that nothing it stores can change a ratio.)
+template <std::size_t B>
+Sums SumSubsetProducts(const std::array<double, kMatchCount> ratios, std::size_t n) {
+    const std::size_t before = n - B;  // the matches before the block
+#if defined(__wasm__)
+    Sums sums{};
+    if constexpr (B < kBlockMatches) {
+        AddBlock<B>(sums, 0, 1.0, ratios.data());  // no match before the block
+    } else {
+        WalkNested<B, 0>(sums, 1.0, 0, ratios, before);
+    }
+    return sums;
+#else
+    return WalkWithStack<B>(ratios, before);
+#endif
 }
 
 }  // namespace
