@@ -91,7 +91,7 @@ Sums WalkWithStack(const std::array<double, kMatchCount>& ratios, std::size_t be
         // sums are its own while it runs: the walk's live in memory, and an addition into
         // one of them would wait on the last one's store and reload.
         // (Read and written through a pointer to the head's own sum: as sums[depth + size],
-        // GCC made the walk 10 % slower.)
+        // GCC made the walk slower.)
         double* const headSums = sums.data() + depth;
         std::array<double, B + 1> sum{};
         for (std::size_t size = 1; size <= B; ++size) sum[size] = headSums[size];
@@ -104,13 +104,14 @@ Sums WalkWithStack(const std::array<double, kMatchCount>& ratios, std::size_t be
 
 // The same walk as loops nested at compile time, one for each depth H, each with its own
 // copy of the block: every sum's index is a constant. V8 keeps the sums in registers then,
-// and runs this faster than the walk with a stack (Chromium by 9 %, Node by 16 %); GCC does
-// not, and runs it 20 % slower.
+// and runs this faster than the walk with a stack; GCC does not, and runs it slower.
 template <std::size_t B, std::size_t H>
 [[gnu::always_inline]] inline void WalkNested(Sums& sums, double head, std::size_t first,
                                               const std::array<double, kMatchCount>& ratios,
                                               std::size_t before) {
-    if constexpr (H + B < kMatchCount) {
+    // A block smaller than kBlockMatches is the whole coupon: no match comes before it.
+    constexpr std::size_t kMostBefore = B < kBlockMatches ? 0 : kMatchCount - B;
+    if constexpr (H < kMostBefore) {
         for (std::size_t m = first; m < before; ++m) {
             const double product = head * ratios[m];
             sums[H + 1] += product;
@@ -127,11 +128,7 @@ Sums SumSubsetProducts(const std::array<double, kMatchCount> ratios, std::size_t
     const std::size_t before = n - B;  // the matches before the block
 #if defined(__wasm__)
     Sums sums{};
-    if constexpr (B < kBlockMatches) {
-        AddBlock<B>(sums, 0, 1.0, ratios.data());  // no match before the block
-    } else {
-        WalkNested<B, 0>(sums, 1.0, 0, ratios, before);
-    }
+    WalkNested<B, 0>(sums, 1.0, 0, ratios, before);
     return sums;
 #else
     return WalkWithStack<B>(ratios, before);
