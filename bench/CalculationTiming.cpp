@@ -2,7 +2,8 @@
 // program runs on Linux and, cross-built, on Windows (under Wine here) and under Node, where
 // Google Benchmark is not at hand: RunCalculation, ComputeDistribution alone, and beside it
 // the limit, the calculation's longest chain of dependent additions, and its arithmetic
-// alone. Prints the medians of 15 rounds of 2,000 calls, in microseconds per call.
+// alone; and, where the processor runs a faster walk than the baseline, the baseline beside
+// it. Prints the medians of 15 rounds of 2,000 calls, in microseconds per call.
 
 #include <algorithm>
 #include <chrono>
@@ -62,5 +63,14 @@ int main() {
         "its arithmetic alone (%zu multiplications and additions in independent lanes): %.2f us; "
         "%.2fx the limit\n",
         kvintra::bench::kSubsetCount, arithmetic, arithmetic / limit);
+    if (kvintra::Runs(kvintra::Instructions::kAvx512)) {
+        const double baseline = MedianMicroseconds([&] {
+            sink += kvintra::ComputeDistribution(percentages, kvintra::Instructions::kBaseline)[7];
+        });
+        std::printf(
+            "ComputeDistribution timed above with AVX-512; with the baseline instructions, "
+            "which processors without it run: %.2f us; %.2fx the limit (%zu)\n",
+            baseline, baseline / limit, static_cast<std::size_t>(sink != 0));
+    }
     return 0;
 }

@@ -3,8 +3,9 @@
 // The input is one field text, and also, split at '|', up to fourteen field texts (missing
 // ones as the window starts). The reader is checked against a plain model of the accepted syntax
 // written here from its description, and every accepted calculation against a plain
-// enumeration in the stated order (the same bits) and the invariants of its texts: fifteen
-// percentages without sign or exponent, a sum of "100", a mean line.
+// enumeration in the stated order (the same bits, from every walk the processor runs) and
+// the invariants of its texts: fifteen percentages without sign or exponent, a sum of "100",
+// a mean line.
 
 #include <algorithm>
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include <variant>
 
 #include "BitsOf.h"
+#include "EveryWalk.h"
 #include "PinnedResults.h"
 #include "PlainEnumeration.h"
 #include "calc/ComputeDistribution.h"
@@ -116,10 +118,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The distribution has the bits of the stated order of operations, done plainly.
     const auto percentages = kvintra::ReadPercentages(texts);
     Check(percentages.has_value());
-    const kvintra::Distribution fast = kvintra::ComputeDistribution(*percentages);
     const kvintra::Distribution plain = kvintra::test::PlainDistribution(*percentages);
-    for (std::size_t j = 0; j <= 14; ++j)
-        Check(kvintra::BitsOf(fast[j]) == kvintra::BitsOf(plain[j]));
+    for (const kvintra::Instructions instructions : kvintra::test::kEveryWalk) {
+        if (!kvintra::Runs(instructions)) continue;
+        const kvintra::Distribution fast = kvintra::ComputeDistribution(*percentages, instructions);
+        for (std::size_t j = 0; j <= 14; ++j)
+            Check(kvintra::BitsOf(fast[j]) == kvintra::BitsOf(plain[j]));
+    }
 
     for (std::size_t j = 0; j <= 14; ++j) Check(IsShownPercentage((*shown)[kvintra::RowText(j)]));
     Check((*shown)[kvintra::kSumText] == "100");

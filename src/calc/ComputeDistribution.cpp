@@ -15,10 +15,18 @@
 //   - the last six matches' subsets (the walk's leaves, most of it) are one straight block
 //     of multiplications and additions, unrolled at compile time, under each subset of the
 //     matches before them; the walk over those few is a loop with a small stack, or, in
-//     WebAssembly, loops nested at compile time (below, why).
+//     WebAssembly and with AVX-512, loops nested at compile time (below, why).
 // Extending a subset's product by one ratio is a single multiplication with the same bits
 // as multiplying the whole subset afresh; and 1.0 times a ratio is that ratio, so the empty
 // subset's product may stand at the start of every chain.
+
+// GCC's build for x86-64 carries a second copy of the calculation, for processors with
+// AVX-512 (below); clang's gained little from one.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KVINTRA_AVX512_WALK 1
+#else
+#define KVINTRA_AVX512_WALK 0
+#endif
 
 namespace kvintra {
 namespace {
@@ -121,39 +129,60 @@ template <std::size_t B, std::size_t H>
     AddBlock<B>(sums, H, head, ratios.data() + before);
 }
 
-// sums[k] for every k, over the first `n` ratios. (Sums and ratios are this function's
-// own, so that nothing it stores can change a ratio.)
-template <std::size_t B>
-Sums SumSubsetProducts(const std::array<double, kMatchCount> ratios, std::size_t n) {
+// sums[k] for every k, over the first `n` ratios, by the walk for `I`.
+template <Instructions I, std::size_t B>
+[[gnu::always_inline]] inline Sums SumSubsetProducts(const std::array<double, kMatchCount>& ratios,
+                                                     std::size_t n) {
     const std::size_t before = n - B;  // the matches before the block
 #if defined(__wasm__)
-    Sums sums{};
-    WalkNested<B, 0>(sums, 1.0, 0, ratios, before);
-    return sums;
+    constexpr bool kNested = true;
 #else
-    return WalkWithStack<B>(ratios, before);
+    // With AVX-512's thirty-two vector registers GCC keeps the nested walk's sums in
+    // registers, as V8 does, and runs it faster than the walk with a stack.
+    constexpr bool kNested = I == Instructions::kAvx512;
 #endif
+    if constexpr (kNested) {
+        Sums sums{};
+        WalkNested<B, 0>(sums, 1.0, 0, ratios, before);
+        return sums;
+    } else {
+        return WalkWithStack<B>(ratios, before);
+    }
 }
 
-}  // namespace
+// Six matches or more: each walk in a function of its own, whose sums and ratios are its
+// own, so that nothing it stores can change a ratio. Inlined into the calculation, GCC
+// allocated the walk's registers worse.
+[[gnu::noinline]] Sums SumSubsetProductsOfSixOrMore(const std::array<double, kMatchCount> ratios,
+                                                    std::size_t n) {
+    return SumSubsetProducts<Instructions::kBaseline, kBlockMatches>(ratios, n);
+}
 
-Distribution ComputeDistribution(const MatchPercentages& percentages) {
+#if KVINTRA_AVX512_WALK
+// (The walk is called here directly: through SumSubsetProducts, GCC laid out its frame
+// differently, and the walk ran slower.)
+[[gnu::noinline, gnu::target("avx512f")]] Sums SumSubsetProductsOfSixOrMoreAvx512(
+    const std::array<double, kMatchCount> ratios, std::size_t n) {
+    Sums sums{};
+    WalkNested<kBlockMatches, 0>(sums, 1.0, 0, ratios, n - kBlockMatches);
+    return sums;
+}
+#endif
+
+template <Instructions I>
+[[gnu::always_inline]] inline Distribution Compute(const MatchPercentages& percentages) {
     Distribution d{};
 
-    double noneCorrect = 1.0;
-    for (const double v : percentages) {
-        const double p = v / 100.0;
-        noneCorrect = noneCorrect * (1.0 - p);
-    }
-    d[0] = noneCorrect;
-
     // The matches that can come in, in match order.
+    double noneCorrect = 1.0;
     std::array<double, kMatchCount> hits{};
     std::size_t n = 0;
     for (const double v : percentages) {
         const double p = v / 100.0;
+        noneCorrect = noneCorrect * (1.0 - p);
         if (p > 0.0) hits[n++] = p;
     }
+    d[0] = noneCorrect;
 
     // d[n + 1 … 14] stay 0: too few matches can come in.
     double all = 1.0;
@@ -168,11 +197,14 @@ Distribution ComputeDistribution(const MatchPercentages& percentages) {
     for (std::size_t i = 0; i < n; ++i) ratios[i] = (1.0 - hits[i]) / hits[i];
 
     // sums[k] is the k-th elementary symmetric sum of the ratios, k = 2 … n - 1.
-    const Sums sums = n == 2   ? SumSubsetProducts<2>(ratios, n)
-                      : n == 3 ? SumSubsetProducts<3>(ratios, n)
-                      : n == 4 ? SumSubsetProducts<4>(ratios, n)
-                      : n == 5 ? SumSubsetProducts<5>(ratios, n)
-                               : SumSubsetProducts<kBlockMatches>(ratios, n);
+    const Sums sums = n == 2   ? SumSubsetProducts<I, 2>(ratios, n)
+                      : n == 3 ? SumSubsetProducts<I, 3>(ratios, n)
+                      : n == 4 ? SumSubsetProducts<I, 4>(ratios, n)
+                      : n == 5 ? SumSubsetProducts<I, 5>(ratios, n)
+#if KVINTRA_AVX512_WALK
+                      : I == Instructions::kAvx512 ? SumSubsetProductsOfSixOrMoreAvx512(ratios, n)
+#endif
+                                                   : SumSubsetProductsOfSixOrMore(ratios, n);
 
     // Single misses are scaled one by one rather than summed first.
     double oneMiss = 0.0;
@@ -180,6 +212,55 @@ Distribution ComputeDistribution(const MatchPercentages& percentages) {
     d[n - 1] = oneMiss;
     for (std::size_t k = 2; k < n; ++k) d[n - k] = sums[k] * all;
     return d;
+}
+
+Distribution ComputeBaseline(const MatchPercentages& percentages) {
+    return Compute<Instructions::kBaseline>(percentages);
+}
+
+#if KVINTRA_AVX512_WALK
+// The whole calculation for AVX-512, not its walk alone: called from the baseline's
+// calculation, that walk made GCC's code for the baseline slower. Its multiplications,
+// divisions and additions are the same IEEE operations, lane by lane, in any width of
+// register.
+[[gnu::target("avx512f")]] Distribution ComputeAvx512(const MatchPercentages& percentages) {
+    return Compute<Instructions::kAvx512>(percentages);
+}
+#endif
+
+// The walk that ComputeDistribution takes. It is set before main; read before that (from
+// another file's static initialisation), it is still zero: the baseline, which every
+// processor runs.
+const Instructions kFastest =
+    Runs(Instructions::kAvx512) ? Instructions::kAvx512 : Instructions::kBaseline;
+
+}  // namespace
+
+bool Runs(Instructions instructions) {
+    switch (instructions) {
+        case Instructions::kBaseline:
+            return true;
+        case Instructions::kAvx512:
+#if KVINTRA_AVX512_WALK
+            __builtin_cpu_init();  // asked before main, perhaps before libgcc has looked
+            return __builtin_cpu_supports("avx512f");
+#else
+            return false;
+#endif
+    }
+    return false;
+}
+
+Distribution ComputeDistribution(const MatchPercentages& percentages) {
+    return ComputeDistribution(percentages, kFastest);
+}
+
+Distribution ComputeDistribution(const MatchPercentages& percentages,
+                                 [[maybe_unused]] Instructions instructions) {
+#if KVINTRA_AVX512_WALK
+    if (instructions == Instructions::kAvx512) return ComputeAvx512(percentages);
+#endif
+    return ComputeBaseline(percentages);
 }
 
 }  // namespace kvintra

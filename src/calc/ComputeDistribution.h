@@ -15,4 +15,18 @@ namespace kvintra {
 // Precondition: every entry is a whole number from 0 to 100.
 Distribution ComputeDistribution(const MatchPercentages& percentages);
 
+// The instructions the calculation's walk over the subsets may use. Every walk makes the
+// same operations in the same order, so the same bits; ComputeDistribution takes the
+// fastest the processor runs. Tests and benchmarks name the walk.
+enum class Instructions {
+    kBaseline,  // what every processor of the target runs
+    kAvx512,    // x86-64 with AVX-512, built by GCC
+};
+
+// Whether this build carries the walk and this processor runs it.
+bool Runs(Instructions instructions);
+
+// Precondition as above, and Runs(instructions).
+Distribution ComputeDistribution(const MatchPercentages& percentages, Instructions instructions);
+
 }  // namespace kvintra

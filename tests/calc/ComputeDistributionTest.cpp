@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BitsOf.h"
+#include "EveryWalk.h"
 #include "ExactDistribution.h"
 #include "PlainEnumeration.h"
 
@@ -92,8 +93,13 @@ TEST(ComputeDistribution, AgreesWithExactReferenceOnRandomCoupons) {
 }
 
 // The same bits as the stated order of operations, for coupons of every number of matches
-// that can come in, anywhere on the coupon.
-TEST(ComputeDistribution, BitForBitThePlainEnumeration) {
+// that can come in, anywhere on the coupon, from every walk the build carries.
+class EveryWalk : public testing::TestWithParam<Instructions> {};
+
+TEST_P(EveryWalk, BitForBitThePlainEnumeration) {
+    const Instructions instructions = GetParam();
+    if (!Runs(instructions))
+        GTEST_SKIP() << "not carried by this build or not run by this processor";
     std::mt19937 random(20261218);
     for (std::size_t n = 0; n <= kMatchCount; ++n) {
         for (int round = 0; round < 300; ++round) {
@@ -103,7 +109,7 @@ TEST(ComputeDistribution, BitForBitThePlainEnumeration) {
                 v[i] = roll == 0 ? 100 : roll == 1 ? 1 : static_cast<int>(1 + random() % 99);
             }
             std::shuffle(v.begin(), v.end(), random);
-            const Distribution fast = ComputeDistribution(test::AsPercentages(v));
+            const Distribution fast = ComputeDistribution(test::AsPercentages(v), instructions);
             const Distribution plain = test::PlainDistribution(test::AsPercentages(v));
             for (std::size_t j = 0; j < kOutcomeCount; ++j) {
                 ASSERT_EQ(BitsOf(fast[j]), BitsOf(plain[j]))
@@ -112,6 +118,9 @@ TEST(ComputeDistribution, BitForBitThePlainEnumeration) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ComputeDistribution, EveryWalk, testing::ValuesIn(test::kEveryWalk),
+                         test::WalkName<testing::TestParamInfo<Instructions>>);
 
 TEST(ComputeDistribution, ThirteenEvenMatchesGiveBinomialCoefficients) {
     const Distribution d = ComputeDistribution(test::AsPercentages(Repeat(50, 13, 0)));

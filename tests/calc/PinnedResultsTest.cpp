@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BitsOf.h"
+#include "EveryWalk.h"
 #include "ExactDistribution.h"
 #include "PinnedResults.h"
 #include "calc/ComputeDistribution.h"
@@ -35,9 +36,15 @@ TEST_P(PinnedCoupons, ShowTheirPinnedTexts) {
 TEST_P(PinnedCoupons, HaveTheirPinnedDistributionBits) {
     const test::PinnedCoupon& pinned = GetParam();
     if (!pinned.bits) GTEST_SKIP() << "texts only";
-    const Distribution d = ComputeDistribution(test::AsPercentages(pinned.percentages));
-    for (std::size_t j = 0; j < kOutcomeCount; ++j) {
-        EXPECT_EQ(Hex(BitsOf(d[j])), Hex((*pinned.bits)[j])) << j << " correct in " << pinned.name;
+    // From every walk this processor runs: the faster ones only where it runs them.
+    for (const Instructions instructions : test::kEveryWalk) {
+        if (!Runs(instructions)) continue;
+        const Distribution d =
+            ComputeDistribution(test::AsPercentages(pinned.percentages), instructions);
+        for (std::size_t j = 0; j < kOutcomeCount; ++j) {
+            EXPECT_EQ(Hex(BitsOf(d[j])), Hex((*pinned.bits)[j]))
+                << j << " correct in " << pinned.name << ", walk " << test::WalkName(instructions);
+        }
     }
 }
 
