@@ -64,11 +64,20 @@ template <std::size_t B, std::size_t W>
 [[gnu::always_inline]] inline void AddBlock(std::array<double, W>& sum, std::size_t base,
                                             double head, const double* ratios) {
     static constexpr BlockWalk<B> kWalk;
+#if defined(__wasm__)
+    // Each ratio read where it is multiplied: the browsers' engines then multiply straight
+    // from memory, and leave their sixteen registers to the sums and products. Read plainly,
+    // the ratios are read once and held in registers, and Chromium and WebKit ran the walk
+    // slower; Firefox ran it as fast either way.
+    const volatile double* const factor = ratios;
+#else
+    const double* const factor = ratios;
+#endif
     std::array<double, (std::size_t{1} << B)> product;
     product[0] = head;
 #pragma GCC unroll 64
     for (std::size_t e = 0; e < kWalk.count; ++e) {
-        product[e + 1] = product[kWalk.parent[e]] * ratios[kWalk.match[e]];
+        product[e + 1] = product[kWalk.parent[e]] * factor[kWalk.match[e]];
         sum[base + kWalk.size[e]] += product[e + 1];
     }
 }
