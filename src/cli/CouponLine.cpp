@@ -73,13 +73,14 @@ void AnswerRow(const Row& row, const AnswerFormat& format, Answer& answer) {
     if (format.echo) AppendEcho(answer.line, row);
 
     const bool fits = !row.overlong && !row.filledBeyond && row.cellCount + 1 >= kMatchCount;
-    CalculationOutcome outcome = Rejection{std::string(kRejectionMessage)};
-    if (fits) {
-        FieldTexts texts;
-        for (std::size_t i = 0; i < kMatchCount; ++i) texts[i] = FieldText(row.Cell(i));
-        if (texts.back().empty()) texts.back() = "0";  // a thirteen-match coupon
-        outcome = RunCalculation(texts, format.decimalSeparator);
+    if (!fits) {
+        answer.line += kRejectionMessage;
+        return;
     }
+    FieldTexts fields;
+    for (std::size_t i = 0; i < kMatchCount; ++i) fields[i] = FieldText(row.Cell(i));
+    if (fields.back().empty()) fields.back() = "0";  // a thirteen-match coupon
+    CalculationOutcome outcome = RunCalculation(fields, format.decimalSeparator);
     if (const auto* rejection = std::get_if<Rejection>(&outcome)) {
         answer.line += rejection->message;
         return;
