@@ -120,7 +120,7 @@ TEST_P(EveryWalk, BitForBitThePlainEnumeration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ComputeDistribution, EveryWalk, testing::ValuesIn(test::kEveryWalk),
-                         test::WalkName<testing::TestParamInfo<Instructions>>);
+                         testing::PrintToStringParamName());
 
 TEST(ComputeDistribution, ThirteenEvenMatchesGiveBinomialCoefficients) {
     const Distribution d = ComputeDistribution(test::AsPercentages(Repeat(50, 13, 0)));

@@ -22,17 +22,11 @@ inline std::string WalkName(Instructions instructions) {
     return "Unknown";
 }
 
-// For gtest's parameterized names.
-template <class Info>
-std::string WalkName(const Info& info) {
-    return WalkName(info.param);
-}
-
 }  // namespace kvintra::test
 
 namespace kvintra {
 
-// gtest's messages name the walk rather than its bytes.
+// gtest's messages and parameterized tests name the walk rather than its bytes.
 inline void PrintTo(Instructions instructions, std::ostream* out) {
     *out << test::WalkName(instructions);
 }
